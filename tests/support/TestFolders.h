@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tilvane::test {
+
+// The built assets: atlases, sounds, fonts and locale/en.mo.
+std::filesystem::path assetDir();
+
+// A new empty folder that is removed with everything in it, so no test touches the user's own data.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+}  // namespace tilvane::test
