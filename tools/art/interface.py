@@ -82,9 +82,9 @@ def app_icon():
 
     def tile(name, x, y, turn):
         centred = place(-tiles.WIDTH / 2, -tiles.HEIGHT / 2, tiles.face_up(faces[name]))
-        return shadowed(place(x, y, centred, turn=turn, scale=1.25), drop=5, blur=5)
+        return shadowed(place(x, y, centred, turn=turn, scale=1.17), drop=5, blur=5)
 
     return render(256, 256, glow("cloth", "#23915e", "#0f5f3f", "#053023"),
                   rect(4, 4, 248, 248, "url(#cloth)", 54),
                   rect(11, 11, 234, 234, "none", 47, stroke="#e0ae45", stroke_width=3),
-                  tile("1s", 87, 126, -10), tile("中", 171, 132, 10))
+                  tile("中", 173, 124, 10), tile("1s", 86, 132, -9))

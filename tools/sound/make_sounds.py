@@ -20,7 +20,8 @@ def click():
 
 def clack():
     """A tile's edge meets the cloth, then its side snaps against the row."""
-    return mix((0, 0.45, tile(1250)), (0, 0.4, drum(210, 0.018)), (0.011, 1, tile(1480)), (0.011, 0.3, wood(640, 0.016)))
+    return mix((0, 0.45, tile(1250)), (0, 0.4, drum(210, 0.018)),
+               (0.011, 1, tile(1480)), (0.011, 0.3, wood(640, 0.016)))
 
 
 def hand_start():
