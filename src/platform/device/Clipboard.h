@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "base/Service.h"
+
+namespace tilvane {
+
+// The system's clipboard, owned by the host. Pasted text arrives as the Display's text input.
+class Clipboard : public Service<Clipboard> {
+public:
+    virtual ~Clipboard() = default;
+
+    virtual void setText(const std::string& text) = 0;
+};
+
+}  // namespace tilvane

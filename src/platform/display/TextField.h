@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/TextStyle.h"
+
+namespace tilvane {
+
+// One or more lines of text, rasterised at the size they have on screen and again only when they change.
+// It sizes itself to its text unless it is given a box: each line is LINE_HEIGHT times the font size high, with GUTTER
+// units around them all. An empty text has no size.
+class TextField : public DisplayObject {
+public:
+    static constexpr double LINE_HEIGHT = 1.3;
+    static constexpr double GUTTER = 2;
+
+    explicit TextField(std::string text = {}, TextStyle style = {});
+
+    const std::string& text() const { return mText; }
+    void setText(std::string text);
+
+    const TextStyle& style() const { return mStyle; }
+    void setStyle(const TextStyle& style);
+    void setColor(Color color);
+    void setFontSize(double size);
+
+    // Breaks lines, between words or Japanese characters, so that the field is no wider than this.
+    void setWrapWidth(double width);
+
+    // A fixed size. The text is aligned inside it by the style, and shrinks as far as it must to fit.
+    void setBox(double width, double height);
+
+    Rect localBounds() const override;
+
+protected:
+    void draw(Painter& painter) override;
+
+private:
+    std::string mText;
+    TextStyle mStyle;
+};
+
+}  // namespace tilvane
