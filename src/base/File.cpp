@@ -1,0 +1,85 @@
+#include "base/File.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace tilvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t MAX_FILE_SIZE = 4 << 20;
+
+// Runs a system call, again when a signal interrupts it, and throws when it fails.
+template <typename Call>
+auto checked(const char* name, Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0) return result;
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), name);
+    }
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags)
+        : mNumber(checked("open", [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); })) {}
+    ~Descriptor() { ::close(mNumber); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return mNumber; }
+
+private:
+    int mNumber;
+};
+
+void writeDurably(const fs::path& file, std::string_view content) {
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!content.empty()) {
+        const auto count = checked("write", [&] { return ::write(out.get(), content.data(), content.size()); });
+        content.remove_prefix(static_cast<std::size_t>(count));
+    }
+    checked("fsync", [&] { return ::fsync(out.get()); });
+}
+
+}  // namespace
+
+std::string readFile(const fs::path& file) {
+    const auto size = fs::file_size(file);
+    if (size > MAX_FILE_SIZE) throw std::system_error(std::make_error_code(std::errc::file_too_large), "read");
+    const Descriptor in(file, O_RDONLY);
+    std::string content(size, '\0');
+    std::size_t filled = 0;
+    while (const auto count = checked("read", [&] { return ::read(in.get(), &content[filled], size - filled); })) {
+        filled += static_cast<std::size_t>(count);
+    }
+    content.resize(filled);
+    return content;
+}
+
+void replaceFile(const fs::path& file, std::string_view content) {
+    const fs::path folderPath = fs::absolute(file).parent_path();
+    fs::create_directories(folderPath);
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    // A second copy of the game would share the draft's name. Where the file system has no locks we go on without.
+    ::flock(folder.get(), LOCK_EX);
+
+    const fs::path draft = file.string() + ".new";
+    try {
+        writeDurably(draft, content);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+    // Makes the rename durable. The new content is in place by now, so a refusal is no failure of the write.
+    ::fsync(folder.get());
+}
+
+}  // namespace tilvane

@@ -1,0 +1,112 @@
+#include "base/LocalStore.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/DebugOutput.h"
+#include "base/File.h"
+
+namespace tilvane {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Far beyond any record of ours. Copying and writing JSON recurse, so a deep one would overflow the stack.
+constexpr int MAX_DEPTH = 32;
+
+bool nestsWithin(const json& value, int depth) {
+    if (!value.is_structured()) return true;
+    return depth > 0 && std::ranges::all_of(value, [=](const json& child) { return nestsWithin(child, depth - 1); });
+}
+
+fs::path unusedAsideName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = file.string() + ".damaged-" + std::to_string(number);
+        if (!fs::exists(fs::symlink_status(name))) return name;
+    }
+}
+
+void report(const fs::path& file, const std::string& message) {
+    debugLine("LocalStore", file.string(), message);
+}
+
+}  // namespace
+
+LocalStore::LocalStore(std::optional<fs::path> file)
+    : mFile(std::move(file)), mData(std::make_unique<json>(json::object())) {
+    if (mFile) load(*mFile);
+}
+
+LocalStore::~LocalStore() = default;
+
+std::optional<int> LocalStore::findInteger(std::string_view entry, std::string_view key) const {
+    const auto map = mData->find(entry);
+    if (map == mData->end()) return std::nullopt;
+    const auto value = map->find(key);
+    return value == map->end() ? std::nullopt : asInteger(*value);
+}
+
+bool LocalStore::flush() {
+    if (!mFile) return true;
+    std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    try {
+        vacate(*mFile);
+        replaceFile(*mFile, text);
+    } catch (const std::system_error& error) {
+        report(*mFile, std::string("was not written: ") + error.what());
+        *mData = json::parse(mFlushedText);
+        return false;
+    }
+    mFlushedText = std::move(text);
+    return true;
+}
+
+void LocalStore::setAside(std::string_view reason) {
+    *mData = json::object();
+    mFlushedText = "{}";
+    if (!mFile) return;
+    report(*mFile, "cannot be used: " + std::string(reason));
+    mDamagedFileRemains = true;
+    try {
+        vacate(*mFile);
+    } catch (const std::system_error& error) {
+        report(*mFile, std::string("was not set aside: ") + error.what());
+    }
+}
+
+void LocalStore::load(const fs::path& file) {
+    try {
+        if (!fs::exists(file)) return;
+        std::string text = readFile(file);
+        json parsed = json::parse(text);
+        if (!parsed.is_object() || !nestsWithin(parsed, MAX_DEPTH)) return setAside("it is not a map of entries");
+        *mData = std::move(parsed);
+        mFlushedText = std::move(text);
+    } catch (const std::exception& error) {
+        setAside(error.what());
+    }
+}
+
+// A damaged file may still be mended by hand, so nothing is written until it is out of the way.
+void LocalStore::vacate(const fs::path& file) {
+    if (mDamagedFileRemains && fs::exists(fs::symlink_status(file))) {
+        const fs::path aside = unusedAsideName(file);
+        fs::rename(file, aside);
+        report(file, "is kept as " + aside.filename().string());
+    }
+    mDamagedFileRemains = false;
+}
+
+std::optional<int> asInteger(const json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    const bool fits = value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
+                                                 : std::in_range<int>(value.get<std::int64_t>());
+    return fits ? std::optional(value.get<int>()) : std::nullopt;
+}
+
+}  // namespace tilvane

@@ -1,0 +1,47 @@
+// One named store: a JSON object of entries, read once and written whole.
+// Owned by the KeyValueStore that opened it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace tilvane {
+
+class LocalStore {
+public:
+    // Starts empty when the file is missing or damaged. Without a file the store lives in memory.
+    explicit LocalStore(std::optional<std::filesystem::path> file);
+    ~LocalStore();
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+
+    // The entries; a change lasts once it is flushed.
+    nlohmann::json& data() { return *mData; }
+    // The integer under `key` in the map `entry`, if that is what the store holds there.
+    std::optional<int> findInteger(std::string_view entry, std::string_view key) const;
+
+    // Replaces the file atomically and durably. On failure the old file stays whole and the entries go back to
+    // what it holds, so that nobody reads a value which the next start would not find.
+    [[nodiscard]] bool flush();
+    // For a reader that cannot use what the store holds: the file is kept under another name and the store emptied.
+    void setAside(std::string_view reason);
+
+private:
+    void load(const std::filesystem::path& file);
+    void vacate(const std::filesystem::path& file);
+
+    std::optional<std::filesystem::path> mFile;
+    std::unique_ptr<nlohmann::json> mData;
+    std::string mFlushedText = "{}";
+    bool mDamagedFileRemains = false;
+};
+
+// A stored number as a 32-bit integer; none for a fraction, a number out of range or anything else.
+std::optional<int> asInteger(const nlohmann::json& value);
+
+}  // namespace tilvane

@@ -1,0 +1,25 @@
+// The reader of compiled message catalogues (GNU MO files, in either byte order).
+// It keeps no state; GetText calls it once.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tilvane::mo {
+
+using TextMap = std::map<std::string, std::string, std::less<>>;
+
+struct Catalogue {
+    TextMap translation;
+    TextMap info;  // The header's fields by their lower-cased names.
+    std::string charset;
+};
+
+class Parser {
+public:
+    // Throws std::runtime_error for data that is no catalogue or points outside itself.
+    static Catalogue parse(std::string_view bytes);
+};
+
+}  // namespace tilvane::mo
