@@ -1,0 +1,10 @@
+// The "judge" request: one hand in the evaluator's codes, answered with its best reading.
+#pragma once
+
+#include "Request.h"
+
+namespace tilvane::driver {
+
+Json answerJudge(const Json& hand);
+
+}  // namespace tilvane::driver

@@ -1,0 +1,61 @@
+// Drives the game's logic from a script: one JSON request a line in, one JSON reply a line out.
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "JudgeRequest.h"
+
+namespace {
+
+using namespace tilvane::driver;
+
+Json parseRequest(const std::string& line) {
+    // Copying a JSON value recurses, so unbounded nesting could overflow the stack.
+    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
+        constexpr int MAX_DEPTH = 16;
+        if (depth > MAX_DEPTH) throw std::invalid_argument("JSON の入れ子が深すぎます");
+        return true;
+    };
+    Json request = Json::parse(line, limitDepth, /*allow_exceptions=*/false);
+    if (!request.is_object()) throw std::invalid_argument("JSON のオブジェクトではありません");
+    return request;
+}
+
+Json answer(const std::string& line) {
+    try {
+        const Json request = parseRequest(line);
+        if (request.contains("judge")) return answerJudge(request["judge"]);
+        throw std::invalid_argument("不明なリクエストです");
+    } catch (const std::exception& error) {
+        return {{"result", false}, {"error", error.what()}};
+    }
+}
+
+int run(int argc, char** argv) {
+    CLI::App app("Answers JSON requests to Tilvane's game logic, one a line, until the end of the input.");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir, "The folder of the stores")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    // Each reply is flushed, because the other end may wait for it before it sends more.
+    for (std::string line; std::getline(std::cin, line);) {
+        std::cout << answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
