@@ -1,0 +1,57 @@
+// A map of named integers kept under one entry of one local store, with the defaults that decide which keys exist.
+// Owned by an IntegerStore, which opens it before any other use.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace tilvane {
+
+class KeyValueStore;
+class LocalStore;
+
+class IntegerRecord {
+public:
+    struct Field {
+        std::string_view key;
+        int defaultValue = 0;
+        int listLength = 0;  // Above 0 for a list of integers; only a list heeds an index.
+    };
+
+    // The entry's name and the fields are constants that outlive the record.
+    IntegerRecord(std::string storeName, std::string_view entry, std::span<const Field> fields);
+
+    // An empty store is given the defaults, and so is one that holds anything but such a map, once it is set aside.
+    void open(KeyValueStore& stores);
+
+    bool isExist(std::string_view key, int index) const;
+    // The stored value, else the default, else 0.
+    int get(std::string_view key, int index) const;
+    std::vector<std::string> storedKeys() const;
+
+    // These two change the map in memory. A key without a default is refused.
+    bool put(std::string_view key, int value, int index);
+    void putDefaults();
+    // Writes the changes, if there are any. When that fails they are undone.
+    bool save();
+
+private:
+    const Field* findField(std::string_view key) const;
+    std::optional<int> findStored(std::string_view key, int index) const;
+    bool isUsable(const nlohmann::json& stored) const;
+    nlohmann::json defaults() const;
+    nlohmann::json& map() const;
+
+    std::string mStoreName;
+    std::string_view mEntry;
+    std::span<const Field> mFields;
+    LocalStore* mLocalStore = nullptr;
+    bool mIsChanged = false;
+};
+
+}  // namespace tilvane

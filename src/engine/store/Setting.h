@@ -1,0 +1,40 @@
+// The player's settings, in the store "Setting". The sound player reads the volume from that store by itself, so the
+// names of the store, its entry and the keys are fixed. A shared service.
+#pragma once
+
+#include <string_view>
+
+#include "base/Service.h"
+#include "engine/store/IntegerStore.h"
+
+namespace tilvane {
+
+class Setting : public IntegerStore, public Service<Setting> {
+public:
+    static constexpr std::string_view PLAYER_NUM = "playerNum";
+    static constexpr std::string_view GAME_SPEED = "gSpeed";  // In percent.
+    static constexpr std::string_view CPU_LEVEL = "cpuLV";
+    static constexpr std::string_view SOUND_EFFECTS_VOLUME = "seVol";  // In percent.
+    static constexpr std::string_view GAME_MODE = "gm";
+    static constexpr std::string_view AUTO_DAPAI_AFTER_RICHI = "auDAfRiChi";
+    static constexpr std::string_view NAKI_SKIP = "nakiSkip";
+    static constexpr std::string_view NAME_TYPE = "nameType";
+
+    static constexpr int OFF = 0;
+    static constexpr int ON = 1;
+
+    // The ranges of the settings screen's sliders; the store itself takes any value.
+    static constexpr int GAME_SPEED_MIN = 90;
+    static constexpr int GAME_SPEED_MAX = 300;
+    static constexpr int SOUND_EFFECTS_VOLUME_MIN = 0;
+    static constexpr int SOUND_EFFECTS_VOLUME_MAX = 100;
+
+    // One, two or four wind rounds.
+    static constexpr int GAME_MODE_TONPU = 0;
+    static constexpr int GAME_MODE_HANSOU = 1;
+    static constexpr int GAME_MODE_ISSOU = 2;
+
+    Setting();
+};
+
+}  // namespace tilvane

@@ -1,0 +1,14 @@
+// The katakana readings that the hand-end popup prints above the names of the yaku.
+#pragma once
+
+#include <string_view>
+
+namespace tilvane {
+
+class YakuHurigana {
+public:
+    // Takes the bare name, without its han. Empty for a name that needs no reading.
+    static std::string_view getHurigana(std::string_view yaku);
+};
+
+}  // namespace tilvane
