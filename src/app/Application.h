@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/device/Capabilities.h"
+
+namespace tilvane {
+
+// The whole game: it owns every shared service, from the Clock and the Display up, and starts loading at once.
+// Its owner first makes the host's services (the Renderer, and whichever of Audio, Browser and the phone's bridges
+// exist), keeps them until it is gone, and drives it through Clock::i(), Display::i() and Lifecycle::i().
+class Application {
+public:
+    // The screen's size is in pixels. Throws std::exception when the deployment settings cannot be read.
+    Application(const DeviceDescription& device, const std::filesystem::path& dataDir, int width, int height);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    // One line once an asset has failed to load. No scene will come then, so the owner should report it and quit.
+    const std::optional<std::string>& failure() const;
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> mServices;
+};
+
+}  // namespace tilvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/Service.h"
+#include "shell/popup/Popup.h"
+
+namespace tilvane {
+
+// The one stack of popups: only the top one is displayed, on a shared shade when it is modal. Popups join and leave it
+// through their own `show` and `hide`. The application owns it.
+class PopupStack : public Service<PopupStack> {
+public:
+    PopupStack();
+    ~PopupStack();
+
+    // Null while the stack is empty.
+    Popup* top() const { return mPopups.empty() ? nullptr : mPopups.back().get(); }
+    std::size_t size() const { return mPopups.size(); }
+
+    // Hides every popup that is shown in that container or anywhere inside it.
+    void hideAllIn(const Container& container);
+
+private:
+    friend class Popup;
+
+    void addPopup(const std::shared_ptr<Popup>& popup);
+    void deletePopup(const Popup& popup);
+    void hidePopups();
+    void showPopupLast();
+    void onResize();
+
+    std::vector<std::shared_ptr<Popup>> mPopups;
+    std::shared_ptr<SpriteButtonCustom> mModalBackground;
+    std::shared_ptr<Quad> mShade;
+    Connections mListeners;
+};
+
+}  // namespace tilvane

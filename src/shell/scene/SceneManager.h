@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "base/Service.h"
+#include "platform/tween/Timeline.h"
+#include "shell/scene/SceneBase.h"
+
+namespace tilvane {
+
+// The one stack of scenes. It runs their transitions, tells the top scene when it is shown or hidden, and hands on keys
+// and resizes. The application owns it.
+class SceneManager : public Service<SceneManager> {
+public:
+    SceneManager();
+    ~SceneManager();
+
+    // The container that holds the scenes; null until it is set.
+    Container* rootSprite() const { return mRootSprite.get(); }
+    void setRootSprite(std::shared_ptr<Container> root);
+
+    // The top of the stack, which changes only at the end of a transition; null while it is empty.
+    SceneBase* currentScene() const { return mScenes.empty() ? nullptr : mScenes.back().get(); }
+    bool isTransitioning() const { return mTransition != nullptr; }
+
+    // There is a root, and no transition runs.
+    bool canChangeScene() const { return mRootSprite && !isTransitioning(); }
+
+    // Each does nothing unless `canChangeScene`. The stack changes at the timeline's end, or without one on the next
+    // frame.
+    void replaceScene(std::shared_ptr<SceneBase> scene, std::unique_ptr<Timeline> timeline = nullptr);
+    void pushScene(std::shared_ptr<SceneBase> scene, std::unique_ptr<Timeline> timeline = nullptr);
+    void popScene(std::unique_ptr<Timeline> timeline = nullptr);
+
+    // Something native, such as the store sheet, has left the screen or has come to cover it.
+    void onShow();
+    void onHide();
+
+private:
+    void beginTransition(std::unique_ptr<Timeline> timeline, std::function<void()> changeStack);
+    void enter(const std::shared_ptr<SceneBase>& scene);
+    std::shared_ptr<SceneBase> takeTop();
+    SceneBase* settledScene() const;
+    bool isInView() const;
+    void showIfInView();
+    void hideTop();
+    void onResize();
+    void onKeyDown(KeyEvent& event);
+
+    std::shared_ptr<Container> mRootSprite;
+    std::vector<std::shared_ptr<SceneBase>> mScenes;
+    std::unique_ptr<Timeline> mTransition;
+    bool mCurrentSceneVisible = true;
+    bool mResizedInTransition = false;
+    Connections mLifecycleEvents;
+    Connections mStageEvents;
+};
+
+}  // namespace tilvane
