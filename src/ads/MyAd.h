@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace tilvane {
+
+// One entry of the cross-promotion list, ready to show on this device. The MyAdConfig owns it.
+struct MyAd {
+    std::string name;
+    std::string text;      // the title, in the device's language
+    std::string imageUrl;  // the banner and the icon, relative to the assets
+    std::string iconUrl;
+    std::string appStoreId;
+    std::string iosUrl;
+    std::string andUrl;  // empty for an app without an Android version
+    std::string siteUrl;
+};
+
+}  // namespace tilvane

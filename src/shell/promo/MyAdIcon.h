@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "ads/MyAd.h"
+#include "platform/display/Container.h"
+
+namespace tilvane {
+
+class ButtonCustom;
+
+// The icon of one of the maker's other apps, as a button with an "AD" badge. The scene that holds `parent` owns it.
+class MyAdIcon {
+public:
+    // Without a name it takes the next entry of the cross-promotion list.
+    MyAdIcon(std::string_view adName, const Rect& bounds, Container& parent);
+
+    // Shows nothing when there is no entry or its picture cannot be read.
+    void show();
+
+private:
+    const MyAd* mAd;
+    Rect mBounds;
+    Container& mParent;
+    std::shared_ptr<ButtonCustom> mIcon;
+    Connection mClick;
+};
+
+}  // namespace tilvane
