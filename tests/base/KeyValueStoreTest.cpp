@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "base/File.h"
+#include "base/KeyValueStore.h"
+#include "support/DebugLog.h"
+#include "support/FullDisk.h"
+#include "support/TestFolders.h"
+
+namespace tilvane {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+bool write(LocalStore& store, const json& value) {
+    store.data()["save1"] = value;
+    return store.flush();
+}
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    test::DebugLog mLog;
+    test::TempFolder mFolder;
+    const fs::path mFile = mFolder.path() / "Save.json";
+};
+
+TEST_F(KeyValueStoreTest, WhatIsFlushedIsThereAtTheNextStart) {
+    const fs::path folder = mFolder.path() / "not/yet/made";
+    {
+        KeyValueStore stores(folder);
+        EXPECT_TRUE(stores.open("Unwritten").data().empty());
+        ASSERT_TRUE(write(stores.open("Save"), {{"header", "東1局"}}));
+        stores.open("Save").data()["unflushed"] = 1;
+    }
+    EXPECT_THAT(namesIn(folder), ElementsAre("Save.json"));
+    EXPECT_EQ(KeyValueStore(folder).open("Save").data(), R"({"save1": {"header": "東1局"}})"_json);
+    EXPECT_THAT(mLog.lines, testing::IsEmpty());
+}
+
+TEST_F(KeyValueStoreTest, ReadersOfOneNameShareItAndFindOnlyIntegers) {
+    KeyValueStore stores;
+    ASSERT_TRUE(write(stores.open("Save"), R"({"min": -2147483648, "max": 2147483647, "under": -2147483649,
+        "over": 2147483648, "wraps": 18446744073709551615, "real": 1.5, "text": "1", "flag": true})"_json));
+    stores.open("Save").data()["flat"] = 7;
+
+    const LocalStore& store = stores.open("Save");
+    EXPECT_EQ(store.findInteger("save1", "min"), INT_MIN);
+    EXPECT_EQ(store.findInteger("save1", "max"), INT_MAX);
+    for (const char* key : {"under", "over", "wraps", "real", "text", "flag", "absent"}) {
+        EXPECT_EQ(store.findInteger("save1", key), std::nullopt) << key;
+    }
+    EXPECT_EQ(store.findInteger("flat", "min"), std::nullopt);
+    EXPECT_EQ(stores.open("Other").findInteger("save1", "min"), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskIsReportedAndChangesNothing) {
+    replaceFile(mFile, R"({"save1": "loaded"})");
+    KeyValueStore stores(mFolder.path());
+    LocalStore& store = stores.open("Save");
+
+    for (const char* kept : {"loaded", "written"}) {
+        const std::string before = readFile(mFile);
+        {
+            const test::FullDisk full;
+            EXPECT_FALSE(write(store, "lost"));
+        }
+        EXPECT_EQ(store.data()["save1"], kept);
+        EXPECT_EQ(readFile(mFile), before);
+        EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
+        ASSERT_TRUE(write(store, "written"));
+    }
+    EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json was not written")).Times(2));
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
+    replaceFile(mFile, "a file, not a folder");
+    KeyValueStore stores(mFile / "data");
+    EXPECT_FALSE(write(stores.open("Save"), 1));
+    EXPECT_TRUE(stores.open("Save").data().empty());
+}
+
+TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    constexpr std::size_t DEPTH = 200'000;
+    const std::string damaged[] = {
+        "",
+        R"({"save1": {"mState": "wait_)",
+        "[1, 2]",
+        "{\"save1\": \"\xff\"}",
+        R"({"save1": 1e999})",
+        R"({"save1":)" + std::string(DEPTH, '[') + std::string(DEPTH, ']') + "}",
+    };
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.substr(0, 30));
+        mLog.lines.clear();
+        replaceFile(mFile, content);
+        KeyValueStore stores(mFolder.path());
+        EXPECT_EQ(stores.open("Save").data(), json::object());
+        EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json cannot be used")));
+        EXPECT_TRUE(write(stores.open("Save"), 1));
+    }
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        EXPECT_TRUE(readFile(mFile.string() + ".damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderInTheFilesPlaceIsSetAsideToo) {
+    fs::create_directory(mFile);
+    EXPECT_TRUE(write(KeyValueStore(mFolder.path()).open("Save"), 1));
+    EXPECT_THAT(namesIn(mFolder.path()), UnorderedElementsAre("Save.json", "Save.json.damaged-1"));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeRenamedIsNeverOverwritten) {
+    // Short enough for the file and its draft, too long for the name it would be set aside under.
+    const std::string name(244, 'x');
+    const fs::path file = mFolder.path() / (name + ".json");
+    replaceFile(file, "{ damaged");
+    EXPECT_FALSE(write(KeyValueStore(mFolder.path()).open(name), 1));
+    EXPECT_EQ(readFile(file), "{ damaged");
+}
+
+}  // namespace
+}  // namespace tilvane

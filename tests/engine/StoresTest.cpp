@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <climits>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "base/File.h"
+#include "base/GetText.h"
+#include "base/KeyValueStore.h"
+#include "engine/store/PlayerNames.h"
+#include "engine/store/Rule.h"
+#include "engine/store/Score.h"
+#include "engine/store/Setting.h"
+#include "engine/store/YakuHurigana.h"
+#include "evaluator/Mah.h"
+#include "support/FullDisk.h"
+#include "support/TestFolders.h"
+
+namespace tilvane {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// One run of the game over a data folder.
+struct Stores {
+    explicit Stores(const fs::path& folder) : files(folder) {}
+
+    KeyValueStore files;
+    Setting setting;
+    Score score;
+    Rule rule;
+};
+
+class StoresTest : public testing::Test {
+protected:
+    Stores start() const { return Stores(mFolder.path()); }
+    fs::path file(const std::string& name) const { return mFolder.path() / (name + ".json"); }
+    json stored(const std::string& name) const { return json::parse(readFile(file(name))); }
+
+    test::TempFolder mFolder;
+};
+
+TEST_F(StoresTest, EachStoreWritesItsDefaultsAtItsFirstUse) {
+    Stores run = start();
+    EXPECT_TRUE(fs::is_empty(mFolder.path()));
+
+    EXPECT_EQ(run.setting.get("gSpeed"), 200);
+    EXPECT_EQ(stored("Setting"), R"({"mDic": {"playerNum": 4, "gSpeed": 200, "cpuLV": 1, "seVol": 100, "gm": 0,
+        "auDAfRiChi": 1, "nakiSkip": 0, "nameType": 1}})"_json);
+
+    EXPECT_EQ(std::ranges::count(run.score.printList(), '\n'), 21);
+    EXPECT_EQ(stored("Score")["mDic"].size(), 21U);
+    EXPECT_EQ(stored("Yaku"), json({{"mYakuDic", {{"yList", std::vector<int>(40)}}}}));
+
+    EXPECT_FALSE(fs::exists(file("Rule")));
+    EXPECT_EQ(run.rule.get("start"), 3);
+    EXPECT_EQ(stored("Rule")["mDic"].size(), 73U);
+}
+
+TEST_F(StoresTest, ChangesAndResetsReachTheNextStart) {
+    EXPECT_EQ(start().setting.set("gm", 5), SetResult::Done);
+    EXPECT_EQ(start().score.set("kWinNum", 12, 99), SetResult::Done);
+    EXPECT_EQ(start().score.set("yList", 2, 39), SetResult::Done);
+    EXPECT_TRUE(start().setting.isEqual("gm", 5));
+    EXPECT_EQ(start().score.get("kWinNum"), 12);
+    EXPECT_EQ(start().score.get("yList", 39), 2);
+    EXPECT_EQ(start().score.get("yList"), 0);
+
+    EXPECT_TRUE(start().score.reset());
+    EXPECT_EQ(start().score.get("kWinNum"), 0);
+    EXPECT_EQ(start().score.get("yList", 39), 0);
+    EXPECT_EQ(start().setting.get("gm"), 5);
+    EXPECT_TRUE(start().setting.reset());
+    EXPECT_EQ(start().setting.get("gm"), 0);
+}
+
+TEST_F(StoresTest, PrintsValuesAndRefusesKeysWithoutADefault) {
+    Stores run = start();
+    const struct {
+        IntegerStore& store;
+        const char* key;
+        int index;
+        int value;
+        SetResult result;
+        const char* line;
+    } cases[] = {
+        {run.setting, "gSpeed", 0, 150, SetResult::Done, "gSpeed:150"},
+        {run.setting, "gSpeed", 0, 0, SetResult::Done, "gSpeed:OFF"},
+        {run.rule, "nJoker", 0, 1, SetResult::Done, "nJoker:ON"},
+        {run.score, "kWinNum", 0, 1, SetResult::Done, "kWinNum:1"},
+        {run.score, "yList", 1, 3, SetResult::Done, "リーチ:3"},
+        {run.setting, "volume", 0, 9, SetResult::UnknownKey, "読み込みミス。項目がありません:volume"},
+        {run.score, "yList", 40, 9, SetResult::UnknownKey, "読み込みミス。項目がありません:yList"},
+        {run.score, "yList", -1, 9, SetResult::UnknownKey, "読み込みミス。項目がありません:yList"},
+        {run.rule, "eSBCJ", 0, 9, SetResult::UnknownKey, "読み込みミス。ルールがありません:eSBCJ"},
+    };
+    for (const auto& [store, key, index, value, result, line] : cases) {
+        EXPECT_EQ(store.set(key, value, index), result) << line;
+        EXPECT_EQ(store.get(key, index), result == SetResult::Done ? value : 0) << line;
+        EXPECT_EQ(store.print(key, index), line);
+    }
+}
+
+TEST_F(StoresTest, WritesOnlyTheFileThatChangedAndOnlyAfterAnUpdate) {
+    Stores run = start();
+    run.score.set("kWinNum", INT_MAX);
+    fs::remove(file("Score"));
+    fs::remove(file("Yaku"));
+
+    EXPECT_EQ(run.score.set("kWinNum", INT_MAX), SetResult::Done);
+    EXPECT_TRUE(run.score.update([&] {
+        run.score.increment("kWinNum");
+        run.score.increment("yList", 7);
+        run.score.increment("yList", 7);
+        EXPECT_TRUE(fs::is_empty(mFolder.path()));
+    }));
+    EXPECT_EQ(stored("Yaku")["mYakuDic"]["yList"][7], 2);
+    EXPECT_FALSE(fs::exists(file("Score")));
+
+    run.score.increment("ronNum");
+    EXPECT_EQ(stored("Score")["mDic"]["ronNum"], 1);
+}
+
+TEST_F(StoresTest, AFailedWriteIsReportedAndUndone) {
+    Stores run = start();
+    run.score.set("kWinNum", 3);
+    {
+        const test::FullDisk full;
+        EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed);
+        EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed) << "a repeat must not pass as unchanged";
+        EXPECT_FALSE(run.score.update([&] { run.score.increment("kWinNum"); }));
+        EXPECT_FALSE(run.score.reset());
+        EXPECT_EQ(run.score.get("kWinNum"), 3);
+
+        // Not even the defaults could be written here.
+        EXPECT_EQ(run.setting.set("gSpeed", 150), SetResult::WriteFailed);
+        EXPECT_EQ(run.setting.get("gSpeed"), 200);
+    }
+    EXPECT_EQ(start().score.get("kWinNum"), 3);
+    EXPECT_EQ(run.setting.set("gSpeed", 150), SetResult::Done);
+    EXPECT_EQ(stored("Setting")["mDic"].size(), 8U);
+}
+
+TEST_F(StoresTest, AnotherVersionsMapIsKeptAndReadThroughTheDefaults) {
+    replaceFile(file("Setting"), R"({"mDic": {"seVol": 30, "retired": 7}})");
+    replaceFile(file("Yaku"), R"({"mYakuDic": {"yList": [0, 5]}})");
+    Stores run = start();
+
+    EXPECT_EQ(run.setting.get("gSpeed"), 200);
+    EXPECT_EQ(run.setting.set("nakiSkip", 0), SetResult::Done);
+    EXPECT_EQ(stored("Setting"), R"({"mDic": {"seVol": 30, "retired": 7, "nakiSkip": 0}})"_json);
+
+    run.score.increment("yList", 20);
+    std::vector<int> counts(40);
+    counts[1] = 5;
+    counts[20] = 1;
+    EXPECT_EQ(stored("Yaku")["mYakuDic"]["yList"], json(counts));
+}
+
+TEST_F(StoresTest, AFileOfAnotherShapeIsSetAsideForTheDefaults) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Score", R"({"other": {}})"},
+        {"Score", R"({"mDic": null})"},
+        {"Score", R"({"mDic": [1]})"},
+        {"Score", R"({"mDic": {"kWinNum": "3"}})"},
+        {"Score", R"({"mDic": {"kWinNum": [3]}})"},
+        {"Score", R"({"mDic": {"kWinNum": 4294967299}})"},
+        {"Yaku", R"({"mYakuDic": {"yList": 3}})"},
+        {"Yaku", R"({"mYakuDic": {"yList": [3, null]}})"},
+    };
+    start().score.reset();
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(content);
+        const json defaults = stored(name);
+        replaceFile(file(name), content);
+        EXPECT_EQ(start().score.get("kWinNum"), 0);
+        EXPECT_EQ(stored(name), defaults);
+
+        const fs::path aside = file(name).string() + ".damaged-1";
+        EXPECT_EQ(readFile(aside), content);
+        fs::remove(aside);
+    }
+}
+
+TEST_F(StoresTest, TheSettingChoosesThePlayerNames) {
+    Stores run = start();
+    const GetText english("en", test::assetDir() / "locale");
+    PlayerNames names;
+    EXPECT_EQ(names.getName(1), "Nobunaga");
+    for (const auto& [type, name] : {std::pair{2, "CPU1"}, {1, "Taro"}, {0, "Nobunaga"}, {7, "Taro"}}) {
+        run.setting.set("nameType", type);
+        names.updateNamesType();
+        EXPECT_EQ(names.getName(0), "You");
+        EXPECT_EQ(names.getName(1), name);
+        EXPECT_EQ(names.getName(10), "");
+    }
+}
+
+TEST(YakuHuriganaTest, SpellsEveryNameAsTheEvaluatorDoes) {
+    std::vector<std::string_view> withoutReading;
+    for (int yaku = 0; yaku < evaluator::Mah::YAKU_MAX; ++yaku) {
+        const std::string_view name = evaluator::Mah::GetYakuName(yaku);
+        if (YakuHurigana::getHurigana(name).empty()) withoutReading.push_back(name);
+    }
+    EXPECT_THAT(withoutReading, testing::ElementsAre("役無し", "リーチ", "一発", "役牌", "ドラ", "ダブルリーチ"));
+    EXPECT_EQ(YakuHurigana::getHurigana("平和"), "ピンフ");
+    EXPECT_EQ(YakuHurigana::getHurigana("平和(1飜)"), "");
+}
+
+}  // namespace
+}  // namespace tilvane
