@@ -1,0 +1,85 @@
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "support/TestFolders.h"
+
+namespace tilvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+// Runs the real program to the end of its input.
+std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
+    const test::TempFolder folder;
+    const std::string dir = folder.path().string();
+    {
+        std::ofstream input(dir + "/requests");
+        for (const std::string& request : requests) input << request << '\n';
+    }
+    const std::string command =
+        "'" ENGINE_DRIVER "' --data-dir '" + dir + "' <'" + dir + "/requests' >'" + dir + "/replies'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+
+    std::vector<std::string> replies;
+    std::ifstream output(dir + "/replies");
+    for (std::string line; std::getline(output, line);) replies.push_back(line);
+    return replies;
+}
+
+constexpr const char* HAND =
+    R"({"judge":{"tehai":[6,6,7,7,8,8,15,15,15,17,18,19,20],"win":16,"melds":[],"ron":false,"jikaze":2,"bakaze":0,)"
+    R"("leechi":4,"haitei":false,"rinshan":false,"chankan":false,"dora":[5]}})";
+constexpr const char* READING = R"({"result":true,"yaku":[17,2,3,8],"yakuhai":0,"dora":2,"fan":7,"fu":26,"score":12000})";
+constexpr const char* NO_READING = R"({"result":false})";
+
+std::string handWith(const std::string& from, const std::string& to) {
+    std::string request = HAND;
+    return request.replace(request.find(from), from.size(), to);
+}
+
+TEST(EngineDriver, JudgesHands) {
+    EXPECT_THAT(repliesTo({HAND, handWith(":16", ":33"), handWith(":16", ":-2147483648"), handWith("20]", "20,20]"),
+                           handWith(R"(,18,19,20],"win":16,"melds":[])", R"(],"win":16,"melds":[[2,18]])")}),
+                ElementsAre(READING, NO_READING, NO_READING, NO_READING,
+                            R"({"result":true,"yaku":[17,2],"yakuhai":0,"dora":2,"fan":2,"fu":26,"score":2000})"));
+}
+
+TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {
+    std::vector<std::string> lines = {
+        "",
+        "{",
+        "[1]",
+        "{}",
+        "{\"\xff\xfe\":1}",
+        R"({"judge":7})",
+        R"({"judge":{}})",
+        R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})",
+        handWith(":16", ":4294967312"),
+        handWith(":16", ":18446744073709551615"),
+        handWith(":16", ":1e999"),
+        handWith(":16", ":16.5"),
+        handWith(":16", R"(:"16")"),
+        handWith("[]", "[[2]]"),
+        handWith("[]", "[[3,0]]"),
+        handWith("[5]", "5"),
+        handWith("[5]", "[1,2,3,4,5,6,7,8,9,10,11]"),
+        handWith(":4", ":5"),
+        handWith("false", "0"),
+    };
+    lines.emplace_back(HAND);
+
+    const std::vector<std::string> replies = repliesTo(lines);
+    ASSERT_EQ(replies.size(), lines.size());
+    for (std::size_t i = 0; i + 1 < replies.size(); ++i) {
+        EXPECT_THAT(replies[i], StartsWith(R"({"result":false,"error":")")) << "line " << i;
+    }
+    EXPECT_EQ(replies.back(), READING);
+}
+
+}  // namespace
+}  // namespace tilvane
