@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "evaluator/Histogram.h"
 
@@ -21,10 +23,22 @@ using Kinds = FixedList<int, TehaiData::CLOSED_MAX + 1>;
 
 Kinds HeldKinds(const Histogram& hist) {
     Kinds kinds;
-    for (int hai = 0; hai < HAI_KINDS; ++hai) {
-        if (hist[hai] > 0) kinds.push_back(hai);
-    }
+    // Whether a kind is held is a coin toss to the branch predictor, so the held ones are first gathered as bits.
+    std::uint64_t held = 0;
+    for (int hai = 0; hai < HAI_KINDS; ++hai) held |= std::uint64_t{hist[hai] > 0} << hai;
+    for (; held != 0; held &= held - 1) kinds.push_back(std::countr_zero(held));
     return kinds;
+}
+
+// The codes of every set add up to a multiple of three, so the pair must account for the remainder of the whole hand.
+Kinds PairCandidates(const Histogram& hist, const Kinds& kinds) {
+    int sum = 0;
+    for (const int hai : kinds) sum += hai * hist[hai];
+    Kinds pairs;
+    for (const int hai : kinds) {
+        if (hist[hai] >= 2 && (sum - 2 * hai) % 3 == 0) pairs.push_back(hai);
+    }
+    return pairs;
 }
 
 void TakeKotsu(Histogram& hist, int hai, AgariForm& form) {
@@ -67,9 +81,9 @@ AgariList FindForms(const TehaiData& tehai, std::initializer_list<Scan> scans) {
 
     const Histogram hist = MakeHistogram(tehai);
     const Kinds kinds = HeldKinds(hist);
+    const Kinds pairs = PairCandidates(hist, kinds);
     for (const Scan scan : scans) {
-        for (const int atama : kinds) {
-            if (hist[atama] < 2) continue;
+        for (const int atama : pairs) {
             const auto form = Split(hist, kinds, atama, scan);
             if (!form || form->KotsuNum() + form->ShuntsuNum() + tehai.NakihaiNum() != MENTSU_MAX) continue;
             if (std::ranges::find(forms, *form) == forms.end()) forms.push_back(*form);

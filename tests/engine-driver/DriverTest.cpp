@@ -44,9 +44,9 @@ std::string handWith(const std::string& from, const std::string& to) {
 
 TEST(EngineDriver, JudgesHands) {
     EXPECT_THAT(repliesTo({HAND, handWith(":16", ":33"), handWith(":16", ":-2147483648"), handWith("20]", "20,20]"),
-                           handWith(R"(,18,19,20],"win":16,"melds":[])", R"(],"win":16,"melds":[[2,18]])")}),
+                           handWith(R"(,18,19,20],"win":16,"melds":[])", R"(],"win":16,"melds":[[5,18]])")}),
                 ElementsAre(READING, NO_READING, NO_READING, NO_READING,
-                            R"({"result":true,"yaku":[17,2],"yakuhai":0,"dora":2,"fan":2,"fu":26,"score":2000})"));
+                            R"({"result":true,"yaku":[17,2,3,8],"yakuhai":0,"dora":2,"fan":7,"fu":58,"score":12000})"));
 }
 
 TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {

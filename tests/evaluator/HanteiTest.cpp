@@ -11,7 +11,6 @@ namespace {
 
 using namespace Mah;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 // Unless a case says otherwise: the West seat in the East round, no riichi and no dora.
 struct Setting {
@@ -45,7 +44,7 @@ YakuData Judge(const char* text, const Win& win) {
 struct YakuCase {
     const char* hand;
     Win win;
-    std::vector<Yaku> yaku;
+    std::vector<int> yaku;
     int fan;
 };
 
@@ -53,7 +52,7 @@ void ExpectYaku(std::initializer_list<YakuCase> cases) {
     for (const YakuCase& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.hand << (expected.win.isRon ? " ron " : " tsumo ") << expected.win.tile);
         const YakuData reading = Judge(expected.hand, expected.win);
-        EXPECT_THAT(reading.yaku_list, ElementsAreArray(expected.yaku));
+        EXPECT_EQ(std::vector<int>(reading.yaku_list.begin(), reading.yaku_list.end()), expected.yaku);
         EXPECT_EQ(reading.fan, expected.fan);
     }
 }
@@ -94,7 +93,7 @@ TEST(Hantei, AwardsTheYakuOfRuns) {
         {"123345m 78m 北北 pon:南", ron("6m"), {YAKU_HONITSU}, 2},
         {"123345m 78m 99m pon:2m", ron("6m"), {YAKU_CHINITSU}, 5},
         {"1112345678m 999m", tsumo("1m"), {YAKU_CHUREN}, 13},
-        {"1122345678m 999m", ron("3m"), {YAKU_CHINITSU}, 6},
+        {"1122345678m 999m", ron("3m"), {YAKU_IPEIKO, YAKU_IKKI, YAKU_CHINITSU}, 9},
     });
 }
 
