@@ -34,7 +34,8 @@ std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
 constexpr const char* HAND =
     R"({"judge":{"tehai":[6,6,7,7,8,8,15,15,15,17,18,19,20],"win":16,"melds":[],"ron":false,"jikaze":2,"bakaze":0,)"
     R"("leechi":4,"haitei":false,"rinshan":false,"chankan":false,"dora":[5]}})";
-constexpr const char* READING = R"({"result":true,"yaku":[17,2,3,8],"yakuhai":0,"dora":2,"fan":7,"fu":26,"score":12000})";
+constexpr const char* READING =
+    R"({"result":true,"yaku":[17,2,3,8],"yakuhai":0,"dora":2,"fan":7,"fu":26,"score":12000})";
 constexpr const char* NO_READING = R"({"result":false})";
 
 std::string handWith(const std::string& from, const std::string& to) {

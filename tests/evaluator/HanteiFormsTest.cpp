@@ -1,8 +1,7 @@
-#include "evaluator/HanteiForms.h"
-
 #include <gmock/gmock.h>
 
 #include "evaluator/HandText.h"
+#include "evaluator/HanteiForms.h"
 
 namespace tilvane::evaluator::Hantei {
 namespace {

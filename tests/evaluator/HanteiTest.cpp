@@ -1,10 +1,9 @@
-#include "evaluator/Hantei.h"
-
 #include <functional>
 
 #include <gmock/gmock.h>
 
 #include "evaluator/HandText.h"
+#include "evaluator/Hantei.h"
 
 namespace tilvane::evaluator::Hantei {
 namespace {
@@ -28,8 +27,12 @@ struct Win {
     Setting setting;
 };
 
-Win ron(const char* tile, Setting setting = {}) { return {tile, true, setting}; }
-Win tsumo(const char* tile, Setting setting = {}) { return {tile, false, setting}; }
+Win ron(const char* tile, Setting setting = {}) {
+    return {tile, true, setting};
+}
+Win tsumo(const char* tile, Setting setting = {}) {
+    return {tile, false, setting};
+}
 
 YakuData Judge(const char* text, const Win& win) {
     const Setting& setting = win.setting;
@@ -50,7 +53,8 @@ struct YakuCase {
 
 void ExpectYaku(std::initializer_list<YakuCase> cases) {
     for (const YakuCase& expected : cases) {
-        SCOPED_TRACE(testing::Message() << expected.hand << (expected.win.isRon ? " ron " : " tsumo ") << expected.win.tile);
+        SCOPED_TRACE(testing::Message() << expected.hand << (expected.win.isRon ? " ron " : " tsumo ")
+                                        << expected.win.tile);
         const YakuData reading = Judge(expected.hand, expected.win);
         EXPECT_EQ(std::vector<int>(reading.yaku_list.begin(), reading.yaku_list.end()), expected.yaku);
         EXPECT_EQ(reading.fan, expected.fan);
@@ -138,7 +142,10 @@ TEST(Hantei, AwardsYakumanAloneAndWithoutDora) {
         {"2345678999p pon:1p", ron("2p"), {YAKU_CHINITSU}, 5},
         {"111999m 11p 99s pon:1s", ron("1p"), {YAKU_CHINROTO}, 13},
         {"5m ankan:1m ankan:3p ankan:7s minkan:東", ron("5m"), {YAKU_SUKANTSU}, 13},
-        {"白 ankan:東 ankan:南 ankan:西 ankan:北", ron("白"), {YAKU_TSUISO, YAKU_SUANKO, YAKU_DAISUSHI, YAKU_SUKANTSU}, 52},
+        {"白 ankan:東 ankan:南 ankan:西 ankan:北",
+         ron("白"),
+         {YAKU_TSUISO, YAKU_SUANKO, YAKU_DAISUSHI, YAKU_SUKANTSU},
+         52},
     });
 }
 
@@ -194,7 +201,8 @@ TEST(Hantei, CountsDoraInEveryTileOfTheHand) {
         int dora;
     } cases[] = {{"9m", 1}, {"9m 9m", 2}, {"2m", 1}, {"6p", 1}, {"北", 3}, {"中", 4}, {"8s", 2}, {"9s 発 7p", 0}};
     for (const auto& [indicators, dora] : cases) {
-        EXPECT_EQ(Judge("12m 99s chi:5p pon:東 ankan:白", ron("3m", {.indicators = indicators})).dora_num, dora) << indicators;
+        EXPECT_EQ(Judge("12m 99s chi:5p pon:東 ankan:白", ron("3m", {.indicators = indicators})).dora_num, dora)
+            << indicators;
     }
 }
 
@@ -210,10 +218,22 @@ TEST(Hantei, FindsNoReadingInARecordOutOfRange) {
         {"closed tile", [](TehaiData& hand) { hand.tehai[0] = HAI_URA; }},
         {"negative tile", [](TehaiData& hand) { hand.tehai[0] = -7; }},
         {"no winning tile", [](TehaiData& hand) { hand.SetTsumohai(HAI_NON); }},
-        {"chi from an eight", [](TehaiData& hand) { *hand.nakihai.begin() = {NAKI_CHI, HAI_8SOU}; }},
-        {"chi of honours", [](TehaiData& hand) { *hand.nakihai.begin() = {NAKI_CHI, HAI_CHUN}; }},
-        {"meld tile", [](TehaiData& hand) { *hand.nakihai.begin() = {NAKI_PON, 64}; }},
-        {"a fifth copy", [](TehaiData& hand) { *hand.nakihai.begin() = {NAKI_PON, HAI_PEI}; }},
+        {"chi from an eight",
+         [](TehaiData& hand) {
+             *hand.nakihai.begin() = {NAKI_CHI, HAI_8SOU};
+         }},
+        {"chi of honours",
+         [](TehaiData& hand) {
+             *hand.nakihai.begin() = {NAKI_CHI, HAI_CHUN};
+         }},
+        {"meld tile",
+         [](TehaiData& hand) {
+             *hand.nakihai.begin() = {NAKI_PON, 64};
+         }},
+        {"a fifth copy",
+         [](TehaiData& hand) {
+             *hand.nakihai.begin() = {NAKI_PON, HAI_PEI};
+         }},
         {"seat wind", [](TehaiData& hand) { hand.jikaze = 99; }},
     };
     for (const auto& [name, damage] : damages) {

@@ -1,8 +1,7 @@
-#include "evaluator/Mahjong.h"
-
 #include <gmock/gmock.h>
 
 #include "evaluator/HandText.h"
+#include "evaluator/Mahjong.h"
 
 namespace tilvane::evaluator {
 namespace {
