@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/controls/Header.h"
+
+namespace tilvane::controls {
+
+// One screen of a navigator, which owns and sizes it: a header, and a content control that fills the rest.
+class PanelScreen : public Control {
+public:
+    PanelScreen() : mHeader(emplaceChild<Header>()) {}
+
+    Header& header() { return *mHeader; }
+    void setContent(std::shared_ptr<Control> content);
+
+protected:
+    void layout() override;
+
+private:
+    std::shared_ptr<Header> mHeader;
+    std::shared_ptr<Control> mContent;
+};
+
+}  // namespace tilvane::controls
