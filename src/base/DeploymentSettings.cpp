@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "base/File.h"
 #include "base/Format.h"
 
 namespace tilvane {
@@ -150,10 +150,7 @@ Deployment readDeployment(const Field& root) {
 }
 
 // The parser's own messages quote the text it stopped at, so they are not passed on.
-Json parse(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw DeploymentError("the file cannot be read");
-    const std::string text = (std::ostringstream() << stream.rdbuf()).str();
+Json parse(const std::string& text) {
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
@@ -166,10 +163,12 @@ Json parse(const std::filesystem::path& file) {
 
 Deployment load(const std::filesystem::path& file) {
     try {
-        const Json json = parse(file);
+        const Json json = parse(readFile(file));
         return readDeployment({json, ""});
     } catch (const DeploymentError& error) {
         throw DeploymentError(format("{0}: {1}", file.string(), error.what()));
+    } catch (const std::system_error& error) {
+        throw DeploymentError(format("{0}: {1}", file.string(), error.code().message()));
     }
 }
 

@@ -24,7 +24,6 @@ private:
     Rect mBounds;
     Container& mParent;
     std::shared_ptr<ButtonCustom> mIcon;
-    Connection mClick;
 };
 
 }  // namespace tilvane

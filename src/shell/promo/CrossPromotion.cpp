@@ -1,0 +1,38 @@
+#include "shell/promo/CrossPromotion.h"
+
+#include "ads/AdMediation.h"
+#include "ads/MyAdConfig.h"
+#include "platform/device/Browser.h"
+#include "platform/device/Capabilities.h"
+#include "shell/scene/SceneManager.h"
+
+namespace tilvane {
+
+const MyAd* CrossPromotion::choose(Rotation rotation, std::string_view adName) {
+    if (!adName.empty()) return MyAdConfig::i().getAd(adName);
+    const std::vector<MyAd>& list = MyAdConfig::i().getMyAdList();
+    if (list.empty()) return nullptr;
+    std::size_t& index = mCurrentAdIdx.at(static_cast<std::size_t>(rotation));
+    return &list[std::exchange(index, (index + 1) % list.size())];
+}
+
+Texture CrossPromotion::iconOf(const MyAd& ad) {
+    Texture& icon = mIcons[ad.name];
+    if (!icon) icon = Texture::fromFile(Capabilities::i().assetDir / ad.iconUrl);
+    return icon;
+}
+
+void CrossPromotion::openStore(const MyAd& ad) {
+    const Capabilities& device = Capabilities::i();
+    if (!device.isMadeForIOS()) {
+        Browser::i().open(device.isMadeForAndroid() ? ad.andUrl : ad.siteUrl);
+        return;
+    }
+    // These replace any pair still waiting for a sheet that never came, so the scene hears each event once.
+    AdBridge& bridge = AdMediation::i().getAdBridge();
+    mStoreOpened = bridge.listenOnce(AdBridgeEvent::APP_STORE_OPEN, [](const auto&) { SceneManager::i().onHide(); });
+    mStoreClosed = bridge.listenOnce(AdBridgeEvent::APP_STORE_CLOSE, [](const auto&) { SceneManager::i().onShow(); });
+    bridge.openAppStore(ad.appStoreId);
+}
+
+}  // namespace tilvane
