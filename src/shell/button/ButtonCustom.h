@@ -44,7 +44,7 @@ public:
 
     const Texture& upState() const { return mUpState; }
     void setUpState(Texture texture);
-    const Texture& downState() const { return mDownState; }
+    const Texture& downState() const { return mDownState ? mDownState : mUpState; }
     void setDownState(Texture texture);
 
     Signal<const TouchEvent&> mouseUp;
@@ -56,6 +56,8 @@ protected:
     void emitRelease(const TouchEvent& event) override;
 
 private:
+    void showState();
+
     Texture mUpState;
     Texture mDownState;
     std::shared_ptr<Container> mContents;
@@ -64,6 +66,7 @@ private:
     Rect mTextBounds;
     double mAlphaWhenDisabled = 0.5;
     bool mEnabled = true;
+    bool mHandCursorWhenEnabled = true;
     bool mIsDownDark = false;
     bool mIsToggleOn = false;
 };

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "ads/MahjongAdConfig.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "shell/button/ButtonCustom.h"
@@ -59,8 +61,8 @@ protected:
     // Places the contents and sizes `mBackground`, which has no size when this is called.
     virtual void recalcLayout();
 
-    // The id of the native-ad placement under the popup; empty for none. Modal popups share one.
-    virtual std::string getUnitID() const;
+    // The native ad under the popup. Modal popups share one placement, and the others have none.
+    virtual std::optional<AdPlacement> adPlacement() const;
 
     std::shared_ptr<Quad> mBackground;
     std::shared_ptr<TextField> mTitleTextField;
@@ -75,13 +77,13 @@ private:
     void place();
     void onResize();
     void onPopupClick(const TouchEvent& event);
-    void showNativeAd();
+    void showNativeAd() const;
 
     std::weak_ptr<Container> mPopupParent;
     double mOffsetY = 0;
     bool mIsModal;
     bool mIsAutoHide = false;
-    std::string mUnitID;
+    std::optional<std::string> mUnitID;  // of the native ad, while the popup is on the stack
     Connection mPressed;
 };
 

@@ -26,9 +26,10 @@ private:
     friend class Popup;
 
     void addPopup(const std::shared_ptr<Popup>& popup);
-    void deletePopup(const Popup& popup);
+    void deletePopup(const std::shared_ptr<Popup>& popup);
     void hidePopups();
     void showPopupLast();
+    void fitShade();
     void onResize();
 
     std::vector<std::shared_ptr<Popup>> mPopups;

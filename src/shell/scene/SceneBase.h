@@ -35,7 +35,7 @@ public:
     void popScene();
 
     // In the native web view on iOS, which hides the scene while it is open; in the browser elsewhere.
-    void openWebView(const std::string& url, const std::string& title);
+    static void openWebView(const std::string& url, const std::string& title);
 
     // Whether the scene was pushed, and so is popped by the back key.
     bool canPopScene() const { return mCanPopScene; }
@@ -78,7 +78,6 @@ private:
     std::map<std::string, std::shared_ptr<TouchButton>, std::less<>> mSceneDic;
     bool mCanPopScene = false;
     Connections mItemClicks;
-    Connections mWebViewEvents;
 };
 
 }  // namespace tilvane

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Service.h"
@@ -38,10 +41,16 @@ public:
     void onShow();
     void onHide();
 
+    // Calls `onHide` at the bridge's next `openEvent` and `onShow` at its next `closeEvent`, whichever scene is on top
+    // by then.
+    void hideBetween(std::string_view openEvent, std::string_view closeEvent);
+
 private:
-    void beginTransition(std::unique_ptr<Timeline> timeline, std::function<void()> changeStack);
-    void enter(const std::shared_ptr<SceneBase>& scene);
+    void beginTransition(std::shared_ptr<SceneBase> entering, std::unique_ptr<Timeline> timeline,
+                         std::function<void()> changeStack);
+    void finishEntering();
     std::shared_ptr<SceneBase> takeTop();
+    static void release(SceneBase& scene);
     SceneBase* settledScene() const;
     bool isInView() const;
     void showIfInView();
@@ -51,11 +60,13 @@ private:
 
     std::shared_ptr<Container> mRootSprite;
     std::vector<std::shared_ptr<SceneBase>> mScenes;
+    std::shared_ptr<SceneBase> mEntering;
     std::unique_ptr<Timeline> mTransition;
     bool mCurrentSceneVisible = true;
     bool mResizedInTransition = false;
     Connections mLifecycleEvents;
     Connections mStageEvents;
+    std::map<std::string, Connection> mBridgeEvents;
 };
 
 }  // namespace tilvane

@@ -1,0 +1,64 @@
+#include "app/Application.h"
+
+#include "ads/MahjongAdConfig.h"
+#include "ads/MyAdConfig.h"
+#include "ads/NativeAdManager.h"
+#include "app/Wiring.h"
+#include "app/startup/Main.h"
+#include "base/Clock.h"
+#include "base/DeploymentSettings.h"
+#include "base/GetText.h"
+#include "base/KeyValueStore.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/Display.h"
+#include "platform/tween/FrameClock.h"
+#include "shell/Assets.h"
+#include "shell/popup/PopupStack.h"
+#include "shell/scene/SceneManager.h"
+#include "shell/screen/DeviceInfo.h"
+#include "shell/screen/MultipleScreenSizeHelper.h"
+#include "shell/sound/SoundManager.h"
+
+namespace tilvane {
+
+// In the order of their making: each may use those above it, until the end of its own destruction.
+struct Application::Services {
+    Services(const DeviceDescription& device, const std::filesystem::path& dataDir, int width, int height)
+        : capabilities(device), stores(dataDir), main(width, height) {
+        registerScenes(sceneRegistry);
+    }
+
+    Capabilities capabilities;
+    GetText catalogue{capabilities.language, capabilities.assetDir / "locale"};
+    DeploymentSettings deployment{capabilities.assetDir};
+    KeyValueStore stores;
+    Clock clock;
+
+    FrameClock frameClock;
+    Lifecycle lifecycle;
+    Display display;
+    Assets assets;
+    DeviceInfo deviceInfo{capabilities};
+    MultipleScreenSizeHelper screen;
+    SoundManager sound;
+
+    MyAdConfig myAdConfig;
+    NativeAdManager nativeAds{deviceInfo.isIOS()};
+    AdMediation adMediation{MahjongAdConfig(), adSurroundings()};
+
+    PopupStack popups;
+    SceneRegistry sceneRegistry;
+    SceneManager scenes;
+    Main main;
+};
+
+Application::Application(const DeviceDescription& device, const std::filesystem::path& dataDir, int width, int height)
+    : mServices(std::make_unique<Services>(device, dataDir, width, height)) {}
+
+Application::~Application() = default;
+
+const std::optional<std::string>& Application::failure() const {
+    return mServices->main.failure();
+}
+
+}  // namespace tilvane

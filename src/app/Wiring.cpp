@@ -1,0 +1,21 @@
+#include "app/Wiring.h"
+
+#include "screens/MenuScene.h"
+#include "shell/screen/DeviceInfo.h"
+#include "shell/screen/MultipleScreenSizeHelper.h"
+
+namespace tilvane {
+
+void registerScenes(SceneRegistry& registry) {
+    registry.add<MenuScene>(SceneId::Menu);
+}
+
+AdMediation::Surroundings adSurroundings() {
+    const auto bannerPosition = [] {
+        const bool isOnTop = MultipleScreenSizeHelper::i().getAdPosition() == AdLayout::Top;
+        return isOnTop ? BannerPosition::Top : BannerPosition::Bottom;
+    };
+    return {.isDesktop = !DeviceInfo::i().isSmartPhone(), .bannerPosition = bannerPosition};
+}
+
+}  // namespace tilvane

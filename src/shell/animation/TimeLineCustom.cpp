@@ -1,0 +1,39 @@
+#include "shell/animation/TimeLineCustom.h"
+
+#include <cmath>
+
+namespace tilvane {
+
+TimeLineCustom::TimeLineCustom(std::string name, Options options) : Timeline(options), mName(std::move(name)) {
+    setAutoRemoveChildren(true);
+}
+
+void TimeLineCustom::startT() {
+    if (!mPauseT) playFromStart();
+}
+
+void TimeLineCustom::pauseT() {
+    mPauseT = true;
+    pause();
+}
+
+void TimeLineCustom::resumeT() {
+    mPauseT = false;
+    play();
+}
+
+void TimeLineCustom::reInit() {
+    const bool isUntouched = totalTime() == 0 && totalDuration() != 0;
+    if (isUntouched) return;
+    completeForce();
+    clear();
+    onStart = nullptr;
+    onComplete = nullptr;
+}
+
+void TimeLineCustom::completeForce(bool all) {
+    finishRepetition();
+    if (all && std::isfinite(totalDuration())) advanceTo(totalDuration());
+}
+
+}  // namespace tilvane
