@@ -5,6 +5,7 @@
 #include "ads/AdMediation.h"
 #include "ads/MahjongAdConfig.h"
 #include "base/DebugOutput.h"
+#include "platform/device/Capabilities.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
 #include "platform/tween/FrameClock.h"
