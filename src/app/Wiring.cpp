@@ -1,6 +1,8 @@
 #include "app/Wiring.h"
 
 #include "screens/MenuScene.h"
+#include "screens/ScoreScene.h"
+#include "screens/SettingScene.h"
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 
@@ -8,6 +10,8 @@ namespace tilvane {
 
 void registerScenes(SceneRegistry& registry) {
     registry.add<MenuScene>(SceneId::Menu);
+    registry.add<SettingScene>(SceneId::Setting);
+    registry.add<ScoreScene>(SceneId::Score);
 }
 
 AdMediation::Surroundings adSurroundings() {

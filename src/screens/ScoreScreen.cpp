@@ -28,10 +28,8 @@ constexpr ScoreScreen::Counter ENDINGS[] = {
 };
 
 constexpr ScoreScreen::Counter LIMIT_HANDS[] = {
-    {N_("満貫"), Score::MANGAN_NUM, TIMES},
-    {N_("ハネ満貫"), Score::HANE_MANGAN_NUM, TIMES},
-    {N_("倍満貫"), Score::BAI_MANGAN_NUM, TIMES},
-    {N_("３倍満貫"), Score::BAI3_MANGAN_NUM, TIMES},
+    {N_("満貫"), Score::MANGAN_NUM, TIMES},        {N_("ハネ満貫"), Score::HANE_MANGAN_NUM, TIMES},
+    {N_("倍満貫"), Score::BAI_MANGAN_NUM, TIMES},  {N_("３倍満貫"), Score::BAI3_MANGAN_NUM, TIMES},
     {N_("役満貫"), Score::YAKU_MANGAN_NUM, TIMES},
 };
 
@@ -54,7 +52,8 @@ ListScreen::Groups ScoreScreen::createData() {
 ListScreen::Rows ScoreScreen::createOverallRows() {
     Rows rows = createCounterRows(OVERALL);
     if (gameCenterIsAvailable()) {
-        const auto open = createButton(_("開　く"), "GameCenter", [] { gameCenterShowLeaderboard(LEADERBOARD_KYOKU_WINS); });
+        const auto open =
+            createButton(_("開　く"), "GameCenter", [] { gameCenterShowLeaderboard(LEADERBOARD_KYOKU_WINS); });
         rows.insert(rows.begin() + 1, std::make_shared<controls::ListRow>("Game Center", open));
     }
     return rows;
@@ -86,8 +85,9 @@ ListScreen::Rows ScoreScreen::createCounterRows(std::span<const Counter> counter
 }
 
 void ScoreScreen::addValueRow(Rows& rows, std::string label, double value, std::string unit) {
-    addRow(rows, std::move(label),
-           createGroup({createText(toText(value), VALUE_SIZE), createText(std::move(unit), UNIT_SIZE)}, VAlign::Bottom));
+    addRow(
+        rows, std::move(label),
+        createGroup({createText(toText(value), VALUE_SIZE), createText(std::move(unit), UNIT_SIZE)}, VAlign::Bottom));
 }
 
 int ScoreScreen::getScore(std::string_view key, int index) {

@@ -45,7 +45,8 @@ ListScreen::Groups SettingScreen::createData() {
 }
 
 std::shared_ptr<controls::Slider> SettingScreen::createSlider(std::string_view key, int minimum, int maximum) {
-    auto slider = std::make_shared<controls::Slider>(controls::Slider::Range{minimum, maximum, SLIDER_PAGE}, getSetting(key));
+    auto slider =
+        std::make_shared<controls::Slider>(controls::Slider::Range{minimum, maximum, SLIDER_PAGE}, getSetting(key));
     slider->setName(std::string(key));
     slider->setScale(CONTROL_SCALE);
     listen(slider->changed.connect([this, key](int value) { setSetting(key, value); }));
