@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,14 @@
 namespace tilvane {
 
 class MatchSim;
+enum class Step;
 
 class MahjongGameEngine {
 public:
     MahjongGameEngine();
     ~MahjongGameEngine();
 
-    // Writes the answer into the command and returns it.
+    // Writes the answer into the command and returns it. A refused command has changed nothing.
     JsonCmd& recvCmd(JsonCmd& command);
     JsonCmd recvCmd(JsonCmd&& command);
 
@@ -28,8 +30,34 @@ public:
     const MatchSim& matchSim() const { return *mMatchSim; }
 
 private:
+    void dispatch();
+    bool runGameWord();
+    void prompt();
+
+    bool cmdInit();
+    bool cmdInitGame();
+    bool cmdInitKyoku();
+    bool cmdAction();
+    bool cmdReaction();
+    bool cmdEnd();
+    bool cmdSave();
+    bool cmdLoad();
+
+    void kyokuLoopBegin(int seed);
+    void kyokuLoopContinue(Step step);
+    void kyokuLoopBeforeAction(bool draws);
+    void kyokuLoopBeforeReaction();
+    void kyokuLoopEnd();
+    void gameLoopEnd();
+
+    bool requireState(EngineState required);
+    void sendCmd(std::string_view line);
+    void sendLines(std::span<const std::string> lines);
+    void sendTagged(std::string_view tag, std::string_view payload);
+
     EngineState mState = EngineState::WaitInit;
     std::unique_ptr<MatchSim> mMatchSim;
+    JsonCmd* mJsonObj = nullptr;  // The command in progress.
 };
 
 }  // namespace tilvane

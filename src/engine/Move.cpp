@@ -11,6 +11,15 @@ std::optional<MoveLetter> parseMoveLetter(char letter) {
     return std::nullopt;
 }
 
+std::optional<int> playerIdIn(std::string_view token) {
+    if (token.empty() || token.front() < '0' || token.front() > '9') return std::nullopt;
+    return token.front() - '0';
+}
+
+std::optional<MoveLetter> letterOf(std::string_view token) {
+    return token.size() >= 2 ? parseMoveLetter(token[1]) : std::nullopt;
+}
+
 std::string moveToken(int playerId, MoveLetter letter, TileCode first, TileCode second) {
     std::string token = std::to_string(playerId);
     token += static_cast<char>(letter);

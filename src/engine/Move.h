@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Tile.h"
 
@@ -26,6 +27,10 @@ enum class MoveLetter : char {
 };
 
 std::optional<MoveLetter> parseMoveLetter(char letter);
+
+// The first and the second character of a token; none where that is no digit, or no move's letter.
+std::optional<int> playerIdIn(std::string_view token);
+std::optional<MoveLetter> letterOf(std::string_view token);
 
 std::string moveToken(int playerId, MoveLetter letter, TileCode first = NO_TILE, TileCode second = NO_TILE);
 

@@ -18,6 +18,13 @@ constexpr bool isInRange(TileCode code) {
 
 }  // namespace
 
+TileCode lowestTile(const TileCounts& hand) {
+    for (const TileCode tile : HAI) {
+        if (hand[tile] > 0) return tile;
+    }
+    return NO_TILE;
+}
+
 std::vector<TileCode> listTiles(const TileCounts& hand) {
     std::vector<TileCode> tiles;
     for (const TileCode tile : HAI) tiles.insert(tiles.end(), hand[tile], tile);

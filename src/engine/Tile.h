@@ -48,6 +48,9 @@ constexpr TileCounts without(TileCounts hand, TileCode tile, int count = 1) {
     return hand;
 }
 
+// None for an empty hand.
+TileCode lowestTile(const TileCounts& hand);
+
 // The held tiles one by one, in code order.
 std::vector<TileCode> listTiles(const TileCounts& hand);
 

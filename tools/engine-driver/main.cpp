@@ -8,7 +8,9 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "CmdRequest.h"
 #include "JudgeRequest.h"
+#include "base/DebugOutput.h"
 
 namespace {
 
@@ -26,10 +28,11 @@ Json parseRequest(const std::string& line) {
     return request;
 }
 
-Json answer(const std::string& line) {
+Json answer(const std::string& line, CmdRequest& commands) {
     try {
         const Json request = parseRequest(line);
         if (request.contains("judge")) return answerJudge(request["judge"]);
+        if (request.contains("cmd")) return commands.answer(request);
         throw std::invalid_argument("不明なリクエストです");
     } catch (const std::exception& error) {
         return {{"result", false}, {"error", error.what()}};
@@ -42,9 +45,12 @@ int run(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "The folder of the stores")->required();
     CLI11_PARSE(app, argc, argv);
 
+    const tilvane::DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; });
+    CmdRequest commands(dataDir);
+
     // Each reply is flushed, because the other end may wait for it before it sends more.
     for (std::string line; std::getline(std::cin, line);) {
-        std::cout << answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        std::cout << answer(line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
     return 0;
 }

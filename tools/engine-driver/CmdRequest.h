@@ -1,0 +1,29 @@
+// The "cmd" request: a command word and its parameters, answered by the driver's one engine.
+#pragma once
+
+#include <filesystem>
+
+#include "Request.h"
+#include "base/Clock.h"
+#include "base/KeyValueStore.h"
+#include "base/Stopwatch.h"
+#include "engine/EngineServices.h"
+#include "engine/MahjongGameEngine.h"
+
+namespace tilvane::driver {
+
+class CmdRequest {
+public:
+    explicit CmdRequest(const std::filesystem::path& dataDir) : mStores(dataDir) {}
+
+    Json answer(const Json& request);
+
+private:
+    Stopwatch mStopwatch;
+    Clock mClock;
+    KeyValueStore mStores;
+    EngineServices mServices;
+    MahjongGameEngine mEngine;
+};
+
+}  // namespace tilvane::driver
