@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "base/Connection.h"
 #include "platform/display/Texture.h"
 
 namespace tilvane {
@@ -24,6 +27,14 @@ public:
 
     // Empty for an unknown name.
     Texture getTexture(std::string_view name) const;
+
+private:
+    void addAtlas(const std::filesystem::path& description);
+
+    // Each job loads one file, or throws the line that says why it cannot.
+    std::deque<std::function<void()>> mQueue;
+    std::map<std::string, Texture, std::less<>> mTextures;
+    Connection mLoading;
 };
 
 }  // namespace tilvane

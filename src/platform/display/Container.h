@@ -42,6 +42,9 @@ protected:
     void draw(Painter& painter) override;
 
 private:
+    std::shared_ptr<DisplayObject> detach(DisplayObject& child);
+    static void announceStageChange(DisplayObject& object);
+
     std::vector<std::shared_ptr<DisplayObject>> mChildren;
     std::optional<Rect> mClipRect;
     bool mTouchGroup = false;

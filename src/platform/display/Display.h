@@ -2,12 +2,15 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/Service.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 
 namespace tilvane {
+
+class PictureCache;
 
 // The screen: the game's stage in design units and, over it, the native stage in pixels for overlays. The host feeds
 // it input and has it draw through the Renderer; the application owns it.
@@ -44,12 +47,26 @@ public:
 
     void draw();
 
+    // For when the Renderer has lost what was uploaded to it.
+    void forgetPictures();
+
     // A picture of that area of the stage, with only `object` in it, at the content scale.
     Bitmap capture(DisplayObject& object, const Rect& area);
 
 private:
+    // The object that a touch began on, then its ancestors.
+    using Chain = std::vector<std::weak_ptr<DisplayObject>>;
+
+    DisplayObject* objectAt(Point pixel);
+    bool isTouchTargetLost() const;
+    void dispatchTouch(const Chain& chain, TouchPhase phase) const;
+
+    std::unique_ptr<PictureCache> mPictures;
     std::shared_ptr<Stage> mStage;
     std::shared_ptr<Stage> mNativeStage;
+    Chain mTouchChain;
+    Stage* mTouchStage = nullptr;
+    Point mTouchPixel;
 };
 
 }  // namespace tilvane

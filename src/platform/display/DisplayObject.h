@@ -73,6 +73,7 @@ public:
 
     // Global coordinates are the units of the stage, or of the topmost ancestor while there is no stage.
     Matrix transform() const;
+    Matrix globalTransform() const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
 
@@ -97,6 +98,7 @@ protected:
 
 private:
     friend class Container;
+    friend class Painter;
 
     std::string mName;
     Point mPosition;

@@ -7,6 +7,9 @@ namespace tilvane {
 
 using Color = std::uint32_t;  // 0xRRGGBB
 
+// `from` at a share of 0 and `to` at 1.
+Color mixColors(Color from, Color to, double share);
+
 struct Point {
     double x = 0;
     double y = 0;
@@ -30,6 +33,15 @@ struct Rect {
     Rect united(const Rect& other) const;
 
     bool operator==(const Rect&) const = default;
+};
+
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const PixelRect&) const = default;
 };
 
 // An affine transform: x' = a x + c y + tx, y' = b x + d y + ty.

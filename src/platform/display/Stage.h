@@ -14,7 +14,9 @@ public:
 
     // Pixels to a unit, the same on both axes: the viewport's width over the stage's.
     double contentScale() const { return mViewport.width / mWidth; }
-    Point toPixels(Point global) const;
+    Point toPixels(Point global) const { return pixelTransform().apply(global); }
+    Point fromPixels(Point pixel) const { return pixelTransform().inverse().apply(pixel); }
+    Matrix pixelTransform() const { return {contentScale(), 0, 0, contentScale(), mViewport.x, mViewport.y}; }
 
     // Raises `resized`.
     void setViewport(const Rect& viewport, double stageWidth, double stageHeight);

@@ -7,6 +7,8 @@
 
 namespace tilvane {
 
+struct TextLayout;
+
 // One or more lines of text, rasterised at the size they have on screen and again only when they change.
 // It sizes itself to its text unless it is given a box: each line is LINE_HEIGHT times the font size high, with GUTTER
 // units around them all. An empty text has no size.
@@ -37,8 +39,18 @@ protected:
     void draw(Painter& painter) override;
 
 private:
+    const std::shared_ptr<const TextLayout>& layout() const;
+
+    template <class T>
+    void change(T& member, T value);
+
     std::string mText;
     TextStyle mStyle;
+    std::optional<double> mWrapWidth;
+    std::optional<Rect> mBox;
+
+    // Made when first needed and dropped on every change, which retires the pictures made of it.
+    mutable std::shared_ptr<const TextLayout> mLayout;
 };
 
 }  // namespace tilvane

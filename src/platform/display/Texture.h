@@ -8,6 +8,8 @@
 
 namespace tilvane {
 
+class Painter;
+
 // A picture with a size in units: a cheap handle that shares its pixels with its copies. A default one is empty and
 // draws nothing.
 class Texture {
@@ -24,12 +26,15 @@ public:
     double width() const;
     double height() const;
 
+    // Draws it from (0, 0) at its own size.
+    void draw(Painter& painter) const;
+
     bool operator==(const Texture&) const = default;
 
 private:
     struct Source;
 
-    std::shared_ptr<Source> mSource;
+    std::shared_ptr<const Source> mSource;
 };
 
 }  // namespace tilvane

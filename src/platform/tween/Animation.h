@@ -12,6 +12,14 @@ public:
 
     // Moves forward to that many seconds after its own start.
     virtual void advanceTo(double totalTime) = 0;
+
+    // True from just before its last callback runs, until it is rewound.
+    virtual bool isFinished() const = 0;
+    virtual void rewind() = 0;
+
+protected:
+    // Nine frames of a thirtieth of a second must reach the end of 0.3 seconds.
+    static bool reaches(double time, double mark) { return time + 1e-9 >= mark; }
 };
 
 }  // namespace tilvane

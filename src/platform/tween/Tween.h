@@ -27,12 +27,18 @@ public:
 
     double totalDuration() const override { return mDuration; }
     void advanceTo(double totalTime) override;
+    bool isFinished() const override { return mFinished; }
+
+    // The start values stay, so a repetition shows the same motion again.
+    void rewind() override { mFinished = false; }
 
 private:
     std::weak_ptr<DisplayObject> mTarget;
     double mDuration;
+    std::optional<TweenValues> mFrom;
     TweenValues mTo;
     Ease mEase;
+    bool mFinished = false;
 };
 
 }  // namespace tilvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/device/PictureFiles.h"
+
+namespace tilvane {
+
+// Picture files through SDL_image, which needs no display.
+class SdlPictureFiles : public PictureFiles {
+public:
+    std::optional<Bitmap> read(const std::filesystem::path& file) override;
+    bool writePng(const Bitmap& bitmap, const std::filesystem::path& file) override;
+};
+
+}  // namespace tilvane

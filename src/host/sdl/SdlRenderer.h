@@ -1,0 +1,46 @@
+#pragma once
+
+#include "host/sdl/SdlHandle.h"
+#include "platform/device/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace tilvane {
+
+// Draws into a window, on the GPU where there is one, or in software into memory, which needs no display.
+class SdlRenderer : public Renderer {
+public:
+    SdlRenderer();
+    explicit SdlRenderer(SDL_Window& window);
+
+    // Where in the window the frames' top left corner lies; around them it is black.
+    void setOrigin(int x, int y);
+    void present();
+
+    // The last frame drawn into memory.
+    Bitmap readFrame();
+
+    std::unique_ptr<Picture> upload(const Bitmap& bitmap) override;
+    void beginFrame(int width, int height) override;
+    Bitmap record(int width, int height, const std::function<void()>& paint) override;
+    void setClip(const PixelRect& clip) override;
+    void fill(const PixelRect& area, Tint tint) override;
+    void copy(const Picture& picture, const PixelRect& area, Tint tint) override;
+    void warp(const Picture* picture, const Corners& corners, Tint tint) override;
+
+private:
+    SdlHandle<SDL_Texture> makeTexture(std::uint32_t format, int access, int width, int height);
+    void clear(std::uint8_t alpha);
+    Bitmap readPixels(int width, int height);
+
+    // Without a window the renderer needs a surface to exist, but draws into mMemoryFrame, which can change its size.
+    SdlHandle<SDL_Surface> mPlaceholder{nullptr, nullptr};
+    SdlHandle<SDL_Renderer> mRenderer;
+    SdlHandle<SDL_Texture> mMemoryFrame{nullptr, nullptr};
+    PixelRect mFrame;
+};
+
+}  // namespace tilvane

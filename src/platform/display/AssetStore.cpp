@@ -1,0 +1,89 @@
+#include "platform/display/AssetStore.h"
+
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Clock.h"
+#include "platform/device/PictureFiles.h"
+#include "platform/display/Resample.h"
+
+namespace tilvane {
+namespace {
+
+std::runtime_error unreadable(const std::filesystem::path& file) {
+    return std::runtime_error("cannot read " + file.string());
+}
+
+Bitmap readPicture(const std::filesystem::path& file) {
+    auto bitmap = PictureFiles::i().read(file);
+    if (!bitmap) throw unreadable(file);
+    return std::move(*bitmap);
+}
+
+bool holds(const Bitmap& sheet, const PixelRect& frame) {
+    return frame.x >= 0 && frame.y >= 0 && frame.width > 0 && frame.height > 0 &&
+           frame.width <= sheet.width - frame.x && frame.height <= sheet.height - frame.y;
+}
+
+}  // namespace
+
+void AssetStore::enqueueAtlas(const std::filesystem::path& description) {
+    mQueue.emplace_back([this, description] { addAtlas(description); });
+}
+
+void AssetStore::enqueueFolder(const std::filesystem::path& folder, double pixelsPerUnit) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".png") continue;
+        mQueue.emplace_back([this, file = entry.path(), pixelsPerUnit] {
+            mTextures[file.stem().string()] = Texture::fromBitmap(readPicture(file), pixelsPerUnit);
+        });
+    }
+    if (error) mQueue.emplace_back([folder] { throw unreadable(folder); });
+}
+
+void AssetStore::addAtlas(const std::filesystem::path& description) {
+    try {
+        const auto atlas = nlohmann::json::parse(std::ifstream(description));
+        const Bitmap sheet = readPicture(description.parent_path() / atlas.at("image").get<std::string>());
+        const double scale = atlas.at("scale");
+        for (const auto& [name, place] : atlas.at("frames").items()) {
+            const auto [x, y, width, height] = place.get<std::array<int, 4>>();
+            const PixelRect frame{x, y, width, height};
+            if (scale <= 0 || !holds(sheet, frame)) throw unreadable(description);
+            mTextures[name] = Texture::fromBitmap(crop(sheet, frame), scale);
+        }
+    } catch (const nlohmann::json::exception&) {
+        throw unreadable(description);
+    }
+}
+
+void AssetStore::load(std::function<void(double ratio)> onProgress,
+                      std::function<void(const std::string& problem)> onError) {
+    const auto total = static_cast<double>(mQueue.size());
+    mLoading = Clock::i().every(0, [this, total, progress = std::move(onProgress), fail = std::move(onError)] {
+        try {
+            if (!mQueue.empty()) {
+                mQueue.front()();
+                mQueue.pop_front();
+            }
+        } catch (const std::runtime_error& problem) {
+            mQueue.clear();
+            mLoading.cancel();
+            fail(problem.what());
+            return;
+        }
+        if (mQueue.empty()) mLoading.cancel();
+        progress(mQueue.empty() ? 1 : 1 - static_cast<double>(mQueue.size()) / total);
+    });
+}
+
+Texture AssetStore::getTexture(std::string_view name) const {
+    const auto found = mTextures.find(name);
+    return found == mTextures.end() ? Texture{} : found->second;
+}
+
+}  // namespace tilvane

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/display/PictureCache.h"
+
+namespace tilvane {
+
+class DisplayObject;
+
+// Walks a display tree for one frame and turns what its objects draw, in their own units, into whole pixels for the
+// Renderer. What lies outside the clip is neither rasterised nor drawn.
+class Painter {
+public:
+    // What a rasteriser is asked for: a bitmap of that size, upright, at that many pixels to a unit.
+    struct Raster {
+        int width;
+        int height;
+        double scaleX;
+        double scaleY;
+    };
+
+    // How an area that does not fall on whole pixels gets there.
+    enum class Snap {
+        Edges,  // each to its nearest, so shapes that abut or nest stay exact
+        Size,   // rounded up, so equal pictures are equal wherever they stand and leave no gap in a row
+    };
+
+    Painter(PictureCache& pictures, const Matrix& toPixels, const Rect& clipPixels);
+
+    // The painter stands in the space of the object's parent.
+    void paint(DisplayObject& object);
+
+    // Holds until the object being painted is done. False when nothing is left to draw in.
+    bool clipTo(const Rect& area);
+
+    void fill(const Rect& area, Color color);
+    void picture(const PictureCache::Content& content, const Rect& area, Snap snap,
+                 const std::function<Bitmap(const Raster&)>& rasterise);
+
+private:
+    struct State {
+        Matrix toPixels;
+        Rect clip;
+        double alpha = 1;
+        double light = 1;
+    };
+
+    // None when the area is not to be seen.
+    std::optional<Rect> place(const Rect& area) const;
+    Renderer& clippedRenderer();
+    Renderer::Tint tint(Color color) const;
+    Renderer::Corners corners(const Rect& area, Orientation orientation) const;
+
+    PictureCache& mPictures;
+    State mState;
+    std::optional<Rect> mRendererClip;
+};
+
+}  // namespace tilvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/display/Painter.h"
+#include "platform/display/TextLayout.h"
+
+// Turning a laid-out text into pixels.
+namespace tilvane {
+
+// The part of the field that the glyphs and their halo may touch.
+Rect inkArea(const TextLayout& layout);
+
+// A picture of the ink area.
+Bitmap rasteriseText(const TextLayout& layout, const Painter::Raster& raster);
+
+}  // namespace tilvane

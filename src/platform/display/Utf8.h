@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Between UTF-8 and code points.
+namespace tilvane {
+
+// Each byte that belongs to no well-formed sequence gives U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace tilvane
