@@ -14,6 +14,7 @@
 #include "platform/tween/FrameClock.h"
 #include "shell/Assets.h"
 #include "shell/popup/PopupStack.h"
+#include "shell/promo/CrossPromotion.h"
 #include "shell/scene/SceneManager.h"
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
@@ -45,6 +46,7 @@ struct Application::Services {
     MyAdConfig myAdConfig;
     NativeAdManager nativeAds{deviceInfo.isIOS()};
     AdMediation adMediation{MahjongAdConfig(), adSurroundings()};
+    CrossPromotion crossPromotion;
 
     PopupStack popups;
     SceneRegistry sceneRegistry;

@@ -3,6 +3,7 @@
 #include "screens/MenuScene.h"
 #include "screens/ScoreScene.h"
 #include "screens/SettingScene.h"
+#include "shell/promo/MyAdBanner.h"
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 
@@ -19,7 +20,9 @@ AdMediation::Surroundings adSurroundings() {
         const bool isOnTop = MultipleScreenSizeHelper::i().getAdPosition() == AdLayout::Top;
         return isOnTop ? BannerPosition::Top : BannerPosition::Bottom;
     };
-    return {.isDesktop = !DeviceInfo::i().isSmartPhone(), .bannerPosition = bannerPosition};
+    return {.isDesktop = !DeviceInfo::i().isSmartPhone(), .bannerPosition = bannerPosition, .createMyAd = [] {
+                return std::make_unique<MyAdBanner>();
+            }};
 }
 
 }  // namespace tilvane

@@ -29,4 +29,17 @@ std::vector<SceneMCParam> MenuScene::newSceneMCParams() const {
     // clang-format on
 }
 
+void MenuScene::init() {
+    createMyAdIcon();
+}
+
+void MenuScene::createMyAdIcon() {
+    for (const char* name : {"myAdIconSlotMC", "myAdIconSlotMC2", "myAdIconSlotMC3"}) {
+        const auto slot = item(name);
+        if (!slot) continue;
+        mMyAdIcons.emplace_back("", slot->bounds(), sceneMC()).show();
+        slot->removeFromParent();
+    }
+}
+
 }  // namespace tilvane

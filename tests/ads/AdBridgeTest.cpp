@@ -1,8 +1,7 @@
-#include "ads/AdBridge.h"
-
 #include <gmock/gmock.h>
 
 #include "FakeDevice.h"
+#include "ads/AdBridge.h"
 #include "support/DebugLog.h"
 
 namespace tilvane::test {
@@ -28,8 +27,13 @@ TEST(AdBridge, PassesEachFunctionOnWhereThePlatformHasIt) {
         {[](AdBridge& b) { return b.pause("B"); }, "Pause(B)"},
         {[](AdBridge& b) { return b.resume("B"); }, "Resume(B)"},
         {[](AdBridge& b) { return b.destroy("B"); }, "Destroy(B)"},
-        {[](AdBridge& b) { return b.getScreenRect() == Rect{0, 0, 7, 9}; }, "GetScreenRect(null)"},
-        {[](AdBridge& b) { return b.getAdScreenRect(BannerPosition::Bottom) == Rect{0, 8, 7, 1}; },
+        {[](AdBridge& b) {
+             return b.getScreenRect() == Rect{0, 0, 7, 9};
+         },
+         "GetScreenRect(null)"},
+        {[](AdBridge& b) {
+             return b.getAdScreenRect(BannerPosition::Bottom) == Rect{0, 8, 7, 1};
+         },
          "GetAdScreenRect(CENTER, BOTTOM)"},
         {[](AdBridge& b) { return b.openAppStore("12"); }, "OpenAppStore(12)", true},
         {[](AdBridge& b) { return b.rateExecute("12", 1, 5, 2, true); }, "RateExecute(12, 1, 5, 2, 1)"},

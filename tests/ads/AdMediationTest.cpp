@@ -1,8 +1,7 @@
-#include "ads/AdMediation.h"
-
 #include <gmock/gmock.h>
 
 #include "FakeDevice.h"
+#include "ads/AdMediation.h"
 #include "ads/MahjongAdConfig.h"
 #include "ads/NativeAdManager.h"
 #include "platform/device/TextDownload.h"

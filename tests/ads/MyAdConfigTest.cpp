@@ -1,8 +1,7 @@
-#include "ads/MyAdConfig.h"
-
 #include <gmock/gmock.h>
 
 #include "FakeDevice.h"
+#include "ads/MyAdConfig.h"
 
 namespace tilvane::test {
 namespace {

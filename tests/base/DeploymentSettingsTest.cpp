@@ -1,9 +1,7 @@
-#include "base/DeploymentSettings.h"
-
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
+#include "base/DeploymentSettings.h"
 #include "base/File.h"
 #include "support/TestFolders.h"
 

@@ -1,16 +1,15 @@
-#include "host/net/CurlDownload.h"
+#include <chrono>
+#include <map>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <map>
-#include <thread>
-
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "host/net/CurlDownload.h"
 
 namespace tilvane::test {
 namespace {
