@@ -20,7 +20,7 @@ Rect bannerRect(bool isOnTop) {
     const Rect screen = screenRect();
     const double width = std::round(320 * pixelsPerPoint());
     const double height = std::round(50 * pixelsPerPoint());
-    return {(screen.width - width) / 2, isOnTop ? 0 : screen.height - height, width, height};
+    return {std::round((screen.width - width) / 2), isOnTop ? 0 : screen.height - height, width, height};
 }
 
 Rect toPixels(const Rect& area) {
