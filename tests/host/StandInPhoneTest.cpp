@@ -1,7 +1,6 @@
-#include "host/phone/StandInPhone.h"
-
 #include <gmock/gmock.h>
 
+#include "host/phone/StandInPhone.h"
 #include "support/screen/TestScreen.h"
 
 namespace tilvane::test {
@@ -52,9 +51,9 @@ TEST_F(StandInPhoneTest, ShowsACreatedBannerWhereItSaidAndAnswersFromTheEventLoo
 TEST_F(StandInPhoneTest, ShowsANativeAdOnlyWhileLoadedShownAndNotSuppressed) {
     screen.stage.setViewport({0, 40, 640, 960}, 320, 480);
     const std::pair<const char*, bool> steps[] = {
-        {"FBNativeAdShow", false},     {"FBNativeAdLoad", true},   {"FBNativeAdSuppress", false},
-        {"FBNativeAdShow", false},     {"FBNativeAdResume", true}, {"FBNativeAdHide", false},
-        {"FBNativeAdLoad", false},     {"FBNativeAdResume", false}, {"FBNativeAdShow", true},
+        {"FBNativeAdShow", false},    {"FBNativeAdLoad", true},    {"FBNativeAdSuppress", false},
+        {"FBNativeAdShow", false},    {"FBNativeAdResume", true},  {"FBNativeAdHide", false},
+        {"FBNativeAdLoad", false},    {"FBNativeAdResume", false}, {"FBNativeAdShow", true},
         {"FBNativeAdHideAll", false},
     };
     for (const auto& [function, isVisible] : steps) {
