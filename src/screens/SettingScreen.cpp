@@ -14,11 +14,6 @@ constexpr double CONTROL_SCALE = 0.95;
 constexpr double SIDE_TEXT_SIZE = 10;
 constexpr int SLIDER_PAGE = 10;
 
-void previewVolume() {
-    SoundManager::i().loadSoundEffectVolume();
-    SoundManager::i().play(sounds::TILE);
-}
-
 }  // namespace
 
 SettingScreen::SettingScreen() : ListScreen(_("設定")) {
@@ -29,7 +24,9 @@ ListScreen::Groups SettingScreen::createData() {
     const auto speed = createSlider(Setting::GAME_SPEED, Setting::GAME_SPEED_MIN, Setting::GAME_SPEED_MAX);
     const auto volume = createSlider(Setting::SOUND_EFFECTS_VOLUME, Setting::SOUND_EFFECTS_VOLUME_MIN,
                                      Setting::SOUND_EFFECTS_VOLUME_MAX);
-    listen(volume->released.connect(previewVolume));
+    // Reloaded at every step, since the back key can take the slider away before it is released.
+    listen(volume->changed.connect([](int) { SoundManager::i().loadSoundEffectVolume(); }));
+    listen(volume->released.connect([] { SoundManager::i().play(sounds::TILE); }));
 
     Rows rows;
     addSliderRow(rows, _("ゲーム速度"), _("遅"), speed, _("速"));

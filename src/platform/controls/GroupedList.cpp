@@ -57,6 +57,17 @@ void GroupedList::addPiece(const std::shared_ptr<DisplayObject>& object, Point p
     mPieces.push_back({object.get(), position.y, position.y + object->height()});
 }
 
+// Two rounded ends and a plain middle: a rounded quad is a picture, and a card may be many screens long.
+void GroupedList::addCard(const Rect& card) {
+    const double radius = theme::CARD_RADIUS;
+    for (const double top : {card.y, card.bottom() - 2 * radius}) {
+        const auto end = std::make_shared<Quad>(card.width, 2 * radius, theme::CARD);
+        end->setCornerRadius(radius);
+        addPiece(end, {card.x, top});
+    }
+    addPiece(std::make_shared<Quad>(card.width, card.height - 2 * radius, theme::CARD), {card.x, card.y + radius});
+}
+
 // Answers where the group ends.
 double GroupedList::addGroup(const Group& group, double top) {
     const double width = area().width - 2 * theme::MARGIN;
@@ -73,9 +84,7 @@ double GroupedList::addGroup(const Group& group, double top) {
         row->fitWidth(width);
         height += row->height();
     }
-    const auto card = std::make_shared<Quad>(width, height, theme::CARD);
-    card->setCornerRadius(theme::CARD_RADIUS);
-    addPiece(card, {theme::MARGIN, top});
+    if (!group.rows.empty()) addCard({theme::MARGIN, top, width, height});
 
     for (const auto& row : group.rows) {
         if (row != group.rows.front()) {
@@ -155,7 +164,9 @@ void GroupedList::advance(double seconds) {
 void GroupedList::showOffset() {
     const double top = mScroller.offset();
     const double bottom = top + area().height;
-    mContent->setY(-top);
+    // By whole pixels, or texts and the shapes around them would round differently and tremble.
+    const double scale = stage() ? stage()->contentScale() : 1;
+    mContent->setY(-std::round(top * scale) / scale);
     for (const Piece& piece : mPieces) piece.object->setVisible(piece.bottom > top && piece.top < bottom);
     placeIndicator();
 }

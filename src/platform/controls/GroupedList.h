@@ -45,6 +45,7 @@ private:
     };
 
     void addPiece(const std::shared_ptr<DisplayObject>& object, Point position);
+    void addCard(const Rect& card);
     double addGroup(const Group& group, double top);
 
     void onTouch(const TouchEvent& event);
