@@ -1,0 +1,74 @@
+// The table's one door to its seats. It keeps them in turn order with the human first, places them around the table,
+// and routes each record and move to the right one. The table scene owns it.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/record/GameEndData.h"
+#include "table/view/GameLayer.h"
+#include "table/view/PlayerView.h"
+
+namespace tilvane {
+
+class PlayerViewManager {
+public:
+    // A tile is raised and lowered on `timeline`.
+    PlayerViewManager(GameLayer& layer, HaiPool& pool, TimeLineCustom& timeline);
+
+    // Each lookup gives null when there is no such seat.
+    const std::vector<std::shared_ptr<PlayerView>>& getPlayers() const { return mPlayers; }
+    PlayerView* getHumanPlayer() const { return mPlayers.empty() ? nullptr : mPlayers.front().get(); }
+    PlayerView* getCurrentPlayerView() const { return mCurrentPlayerView; }
+    PlayerView* getPlayerById(int id) const;
+    PlayerView* getPlayerByName(std::string_view name) const;
+
+    // Takes the seats off the table.
+    void reset();
+    void createPlayers(std::span<const PlayerGameData> players);
+    void recalcLayout();
+
+    void kyokuReset();
+    void setPlayerKyokuDataList(std::span<const PlayerKyokuData> list);
+    void setTurn(int id);
+    void doTsumo(TileCode hai);
+    void doAction(const ActionData& move);
+    void doReaction(const ActionData& move);
+    void showAllTehais();
+
+    // The tile that the others may claim from the current seat: the added tile of its kan of `chankanHai`, or with
+    // NO_TILE its last discard.
+    HaiViewPtr getClaimableHai(TileCode chankanHai) const;
+
+    // Seats that the list leaves out have a change of 0.
+    void updateKyokuScoreDataList(std::span<const ScoreData> changes);
+    void restoreKyokuScoreDataList(std::span<const ScoreData> changes);
+    std::vector<ScoreData> createKyokuScoreDataList() const;
+
+    // Takes back the changes of a hand that has ended and is played again.
+    void resetScore();
+
+    // Fills in each row's wind and points, and which row is the human's.
+    GameEndData createGameEndData(GameEndData data) const;
+
+    // The human's tile under a point of the stage; null where there is none, or a gray one.
+    HaiViewPtr getMouseDownHai(Point global) const;
+    void selectHaiAnimation(HaiView& hai);
+    void unSelectHaiAnimation(HaiView& hai);
+
+    // Acts on the human's tiles, and only during the human's turn.
+    void setGrayHais(bool gray, std::span<const TileCode> excluded = {}, bool withTsumo = true);
+
+private:
+    void moveHaiAnimation(HaiView& hai, double y);
+
+    GameLayer& mLayer;
+    HaiPool& mPool;
+    TimeLineCustom& mTimeline;
+    std::vector<std::shared_ptr<PlayerView>> mPlayers;
+    PlayerView* mCurrentPlayerView = nullptr;
+};
+
+}  // namespace tilvane
