@@ -6,11 +6,13 @@
 #include "shell/promo/MyAdBanner.h"
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
+#include "table/GameScene.h"
 
 namespace tilvane {
 
 void registerScenes(SceneRegistry& registry) {
     registry.add<MenuScene>(SceneId::Menu);
+    registry.add<GameScene>(SceneId::Game);
     registry.add<SettingScene>(SceneId::Setting);
     registry.add<ScoreScene>(SceneId::Score);
 }

@@ -107,6 +107,10 @@ std::optional<AdPlacement> Popup::adPlacement() const {
     return mIsModal ? std::optional(AdPlacement::PopupModal) : std::nullopt;
 }
 
+double Popup::nativeAdSpace() const {
+    return adPlacement() && DeviceInfo::i().isSmartPhone() ? nativeAdHeight() + GAP_BELOW_AD : 0;
+}
+
 void Popup::show(double offsetY, Container* parent) {
     mOffsetY = offsetY;
     if (PopupStack::i().top() == this && getPopupParent()) {

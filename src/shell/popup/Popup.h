@@ -64,6 +64,9 @@ protected:
     // The native ad under the popup. Modal popups share one placement, and the others have none.
     virtual std::optional<AdPlacement> adPlacement() const;
 
+    // The height that the native ad needs under the popup; 0 where there is none.
+    double nativeAdSpace() const;
+
     std::shared_ptr<Quad> mBackground;
     std::shared_ptr<TextField> mTitleTextField;
     std::shared_ptr<TextField> mMessageTextField;

@@ -13,7 +13,7 @@ constexpr int SLOT_NUM = 5;
 void layFaceDown(const HaiViews& row, double y) {
     for (const auto& hai : row) {
         hai->setY(y);
-        hai->setRotation(toRadians(180));
+        hai->setRotation(Common::toRadians(180));
         hai->setFaceUp(false);
     }
 }

@@ -9,13 +9,16 @@ namespace tilvane {
 namespace {
 
 constexpr double GRAY_BRIGHTNESS = -0.2;
-constexpr double SIDEWAYS = toRadians(-90);
+constexpr double SIDEWAYS = Common::toRadians(-90);
 constexpr double BLINK_INTERVAL = 0.1;
 
 }  // namespace
 
 HaiView::HaiView(TileCode hai)
-    : Image({}), mHai(hai), mFace(getTexture(getTonpuHai(hai))), mBack(getTexture(Config::PAI_FACE_DOWN_CLIP)) {
+    : Image({}),
+      mHai(hai),
+      mFace(Common::getTexture(getTonpuHai(hai))),
+      mBack(Common::getTexture(Config::PAI_FACE_DOWN_CLIP)) {
     setPivot({mBack.width() / 2, mBack.height() / 2});
     reset();
 }
@@ -23,7 +26,7 @@ HaiView::HaiView(TileCode hai)
 void HaiView::changeHaiView(TileCode hai) {
     if (hai == mHai) return;
     mHai = hai;
-    mFace = getTexture(getTonpuHai(hai));
+    mFace = Common::getTexture(getTonpuHai(hai));
     setFaceUp(mIsFaceUp);
 }
 

@@ -12,7 +12,7 @@ constexpr Color TEXT_COLOR = 0xFFFFFF;
 constexpr Color TURN_COLOR = 0xFFFF00;
 
 std::shared_ptr<TextField> createLabelText() {
-    return createTextField(FONT_SIZE, TEXT_COLOR, Font::Bold, TextEffect{.blur = 2, .strength = 4});
+    return Common::createTextField(FONT_SIZE, TEXT_COLOR, Font::Bold, TextEffect{.blur = 2, .strength = 4});
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void PlayerViewManager::recalcLayout() {
         const SeatPlace& place = SEAT_PLACES[i * SEAT_PLACES.size() / mPlayers.size()];
         mPlayers[i]->setPosition(mLayer.at(place.at.x, place.at.y));
         mPlayers[i]->setScale(place.scale);
-        mPlayers[i]->setRotation(toRadians(place.degrees));
+        mPlayers[i]->setRotation(Common::toRadians(place.degrees));
     }
 }
 
@@ -141,7 +141,8 @@ std::vector<ScoreData> PlayerViewManager::createKyokuScoreDataList() const {
     std::vector<ScoreData> rows;
     rows.reserve(mPlayers.size());
     for (const auto& seat : mPlayers) {
-        rows.push_back({.name = seat->playerName(), .kaze = seat->kaze(), .kyokuScore = seat->kyokuScoreAfterKyokuEnd()});
+        rows.push_back(
+            {.name = seat->playerName(), .kaze = seat->kaze(), .kyokuScore = seat->kyokuScoreAfterKyokuEnd()});
     }
     return rows;
 }

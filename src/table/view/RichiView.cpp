@@ -7,8 +7,8 @@
 namespace tilvane {
 
 RichiView::RichiView() {
-    const auto stick = emplaceChild<Image>(getTexture("richi"));
-    tilvane::setPivot(*stick);
+    const auto stick = emplaceChild<Image>(Common::getTexture("richi"));
+    Common::setPivot(*stick);
     stick->setWidth(2 * Config::HAI_WIDTH);
     stick->setScale(stick->scaleX(), 1.5 * stick->scaleX());
 }

@@ -16,8 +16,8 @@ constexpr int FULL_WALL = 70;
 
 TakuViewManager::TakuViewManager(GameLayer& layer, std::function<void()> onPoolBuilt)
     : mLayer(layer),
-      mKyokuText(createTextField(FONT_SIZE)),
-      mRestText(createTextField(FONT_SIZE)),
+      mKyokuText(Common::createTextField(FONT_SIZE)),
+      mRestText(Common::createTextField(FONT_SIZE)),
       mDoraView(std::make_shared<DoraView>()),
       mPool(std::move(onPoolBuilt)) {
     mLayer.addChild(mKyokuText);
@@ -27,7 +27,7 @@ TakuViewManager::TakuViewManager(GameLayer& layer, std::function<void()> onPoolB
 
     // Centred once, so that the words stand still while the number changes.
     setRestNum(FULL_WALL);
-    setPivot(*mRestText);
+    Common::setPivot(*mRestText);
     kyokuReset();
 }
 
@@ -41,7 +41,7 @@ void TakuViewManager::kyokuReset() {
 
 void TakuViewManager::setKyokuData(const TakuKyokuData& data) {
     mKyokuText->setText(data.kyokuStr);
-    setPivot(*mKyokuText);
+    Common::setPivot(*mKyokuText);
     mKyokuText->setVisible(true);
     setDoraData(data.doraData);
     setRestNum(data.restTsumoNum);
