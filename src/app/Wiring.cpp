@@ -3,6 +3,8 @@
 #include "screens/MenuScene.h"
 #include "screens/ScoreScene.h"
 #include "screens/SettingScene.h"
+#include "screens/WebViewDrawersScene.h"
+#include "screens/WebViewScene.h"
 #include "shell/promo/MyAdBanner.h"
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
@@ -15,6 +17,8 @@ void registerScenes(SceneRegistry& registry) {
     registry.add<GameScene>(SceneId::Game);
     registry.add<SettingScene>(SceneId::Setting);
     registry.add<ScoreScene>(SceneId::Score);
+    registry.add<WebViewScene>(SceneId::WebView);
+    registry.add<WebViewDrawersScene>(SceneId::WebViewDrawers);
 }
 
 AdMediation::Surroundings adSurroundings() {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "screens/ListDrawers.h"
+#include "platform/controls/SingleScreenDrawers.h"
 #include "screens/ScoreScreen.h"
 
 namespace tilvane {
 
 // The frame around the statistics screen. The statistics scene owns it.
-class ScoreDrawers : public ListDrawers {
+class ScoreDrawers : public controls::SingleScreenDrawers {
 public:
     explicit ScoreDrawers(const std::string& firstScreen = {})
-        : ListDrawers("Score", std::make_shared<ScoreScreen>(), firstScreen) {}
+        : SingleScreenDrawers("Score", std::make_shared<ScoreScreen>(), firstScreen) {}
 };
 
 }  // namespace tilvane

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "screens/ListDrawers.h"
+#include "platform/controls/SingleScreenDrawers.h"
 #include "screens/SettingScreen.h"
 
 namespace tilvane {
 
 // The frame around the settings screen. The settings scene owns it.
-class SettingDrawers : public ListDrawers {
+class SettingDrawers : public controls::SingleScreenDrawers {
 public:
     explicit SettingDrawers(const std::string& firstScreen = {})
-        : ListDrawers("Setting", std::make_shared<SettingScreen>(), firstScreen) {}
+        : SingleScreenDrawers("Setting", std::make_shared<SettingScreen>(), firstScreen) {}
 };
 
 }  // namespace tilvane

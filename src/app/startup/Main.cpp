@@ -9,6 +9,7 @@
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
 #include "platform/tween/FrameClock.h"
+#include "shell/console/DebugConsole.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 #include "shell/social/GameCenterCalls.h"
 #include "shell/sound/SoundManager.h"
@@ -26,6 +27,13 @@ void onCompleteDisplayStart() {
     AdBridge& bridge = AdMediation::i().getAdBridge();
     bridge.rateExecute(MahjongAdConfig::ratedAppId(), RATE_AFTER_DAYS, RATE_AFTER_LAUNCHES, RATE_REMIND_DAYS, false);
     bridge.iVersionLoad();
+}
+
+void fitConsole(const Rect& appArea) {
+    if (auto* console = dynamic_cast<DebugConsole*>(Console::find())) {
+        console->setPosition({appArea.x, appArea.y});
+        console->setSize(appArea.width, appArea.height);
+    }
 }
 
 }  // namespace
@@ -72,6 +80,7 @@ void Main::onStageResize() {
     MultipleScreenSizeHelper& screen = MultipleScreenSizeHelper::i();
     screen.initScreenSize(display.nativeStage().stageWidth(), display.nativeStage().stageHeight(), AdLayout::Bottom);
     display.stage().setViewport(screen.appScreenRect(), screen.appRect().width, std::round(screen.appRect().height));
+    fitConsole(screen.appScreenRect());
 
     // Signing in waits for the end of start-up, and is offered again at every resize after it.
     if (mDisplayRoot) gameCenterAuthenticateLocalPlayer();

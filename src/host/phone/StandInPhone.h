@@ -7,6 +7,7 @@
 #include "host/phone/StandInGameCenter.h"
 #include "host/phone/StandInShareBridge.h"
 #include "host/phone/StandInSheet.h"
+#include "host/phone/StandInWebViews.h"
 #include "platform/device/NativeExtensions.h"
 
 namespace tilvane {
@@ -21,6 +22,8 @@ public:
 
     // Every call that the ad bridge makes. The arguments include keys, so they are not for the debug output.
     StandInAdBridge::CallSignal called;
+
+    StandInWebViews webViews;
 
 private:
     StandInSheet mSheet;

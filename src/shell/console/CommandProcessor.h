@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tilvane {
+
+// Runs developer-console commands. The console does not own its processors: each unregisters before it is destroyed.
+class CommandProcessor {
+public:
+    using Params = std::vector<std::string>;
+
+    virtual ~CommandProcessor() = default;
+
+    virtual void processCommand(const std::string& command, const Params& params) = 0;
+};
+
+}  // namespace tilvane

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/controls/SingleScreenDrawers.h"
+#include "shell/webview/WebViewScreen.h"
+
+namespace tilvane {
+
+// The frame around a WebViewScreen for one page. A scene owns it.
+class WebViewDrawers : public controls::SingleScreenDrawers {
+public:
+    explicit WebViewDrawers(const std::string& url = {})
+        : SingleScreenDrawers("Web", std::make_shared<WebViewScreen>(url), "Web") {}
+};
+
+}  // namespace tilvane
