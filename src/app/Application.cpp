@@ -9,6 +9,7 @@
 #include "base/DeploymentSettings.h"
 #include "base/GetText.h"
 #include "base/KeyValueStore.h"
+#include "engine/EngineServices.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
 #include "platform/tween/FrameClock.h"
@@ -34,6 +35,7 @@ struct Application::Services {
     DeploymentSettings deployment{capabilities.assetDir};
     KeyValueStore stores;
     Clock clock;
+    EngineServices engine;
 
     FrameClock frameClock;
     Lifecycle lifecycle;

@@ -25,15 +25,18 @@ void TimeLineCustom::resumeT() {
 void TimeLineCustom::reInit() {
     const bool isUntouched = totalTime() == 0 && totalDuration() != 0;
     if (isUntouched) return;
+    const std::weak_ptr alive = mAlive;
     completeForce();
+    if (alive.expired()) return;
     clear();
     onStart = nullptr;
     onComplete = nullptr;
 }
 
 void TimeLineCustom::completeForce(bool all) {
+    const std::weak_ptr alive = mAlive;
     finishRepetition();
-    if (all && std::isfinite(totalDuration())) advanceTo(totalDuration());
+    if (all && !alive.expired() && std::isfinite(totalDuration())) advanceTo(totalDuration());
 }
 
 }  // namespace tilvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/tween/Timeline.h"
@@ -31,6 +32,7 @@ public:
 private:
     std::string mName;
     bool mPauseT = false;
+    std::shared_ptr<char> mAlive = std::make_shared<char>();  // a forced callback may destroy the timeline
 };
 
 }  // namespace tilvane

@@ -28,11 +28,8 @@ void CrossPromotion::openStore(const MyAd& ad) {
         Browser::i().open(device.isMadeForAndroid() ? ad.andUrl : ad.siteUrl);
         return;
     }
-    // These replace any pair still waiting for a sheet that never came, so the scene hears each event once.
-    AdBridge& bridge = AdMediation::i().getAdBridge();
-    mStoreOpened = bridge.listenOnce(AdBridgeEvent::APP_STORE_OPEN, [](const auto&) { SceneManager::i().onHide(); });
-    mStoreClosed = bridge.listenOnce(AdBridgeEvent::APP_STORE_CLOSE, [](const auto&) { SceneManager::i().onShow(); });
-    bridge.openAppStore(ad.appStoreId);
+    SceneManager::i().hideBetween(AdBridgeEvent::APP_STORE_OPEN, AdBridgeEvent::APP_STORE_CLOSE);
+    AdMediation::i().getAdBridge().openAppStore(ad.appStoreId);
 }
 
 }  // namespace tilvane

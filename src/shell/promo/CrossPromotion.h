@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "ads/MyAd.h"
-#include "base/Connection.h"
 #include "base/Service.h"
 #include "platform/display/Texture.h"
 
@@ -31,8 +30,6 @@ public:
 private:
     std::array<std::size_t, 2> mCurrentAdIdx{};
     std::map<std::string, Texture> mIcons;
-    Connection mStoreOpened;
-    Connection mStoreClosed;
 };
 
 }  // namespace tilvane

@@ -42,7 +42,7 @@ public:
     void onHide();
 
     // Calls `onHide` at the bridge's next `openEvent` and `onShow` at its next `closeEvent`, whichever scene is on top
-    // by then.
+    // by then. A second call replaces a pair that still waits, so the scene hears each event once.
     void hideBetween(std::string_view openEvent, std::string_view closeEvent);
 
 private:
