@@ -2,19 +2,9 @@
 
 #include <SDL_image.h>
 
-#include "host/sdl/SdlHandle.h"
+#include "host/sdl/SdlSurface.h"
 
 namespace tilvane {
-namespace {
-
-// A surface that shares the bitmap's pixels.
-SdlHandle<SDL_Surface> surfaceOver(const Bitmap& bitmap) {
-    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(bitmap.pixels.data()), bitmap.width,
-                                               bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_ARGB8888),
-            SDL_FreeSurface};
-}
-
-}  // namespace
 
 std::optional<Bitmap> SdlPictureFiles::read(const std::filesystem::path& file) {
     const SdlHandle<SDL_Surface> decoded(IMG_Load(file.c_str()), SDL_FreeSurface);

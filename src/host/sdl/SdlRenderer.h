@@ -18,22 +18,20 @@ public:
 
     // Where in the window the frames' top left corner lies; around them it is black.
     void setOrigin(int x, int y);
-    void present();
+
+    // The size in pixels of all of the window.
+    PixelRect output() const;
 
     // The last frame drawn into memory.
     Bitmap readFrame();
 
-    std::unique_ptr<Picture> upload(const Bitmap& bitmap) override;
-    void beginFrame(int width, int height) override;
-    Bitmap record(int width, int height, const std::function<void()>& paint) override;
-    void setClip(const PixelRect& clip) override;
-    void fill(const PixelRect& area, Tint tint) override;
-    void copy(const Picture& picture, const PixelRect& area, Tint tint) override;
-    void warp(const Picture* picture, const Corners& corners, Tint tint) override;
+    std::shared_ptr<const Picture> upload(const Bitmap& bitmap) override;
+    void show(int width, int height, std::span<const Stroke> strokes) override;
+    Bitmap record(int width, int height, std::span<const Stroke> strokes) override;
 
 private:
     SdlHandle<SDL_Texture> makeTexture(std::uint32_t format, int access, int width, int height);
-    void clear(std::uint8_t alpha);
+    void draw(std::span<const Stroke> strokes, std::uint8_t backgroundAlpha);
     Bitmap readPixels(int width, int height);
 
     // Without a window the renderer needs a surface to exist, but draws into mMemoryFrame, which can change its size.

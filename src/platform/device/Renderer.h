@@ -1,8 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
+#include <span>
+#include <variant>
 
 #include "base/Service.h"
 #include "platform/display/Bitmap.h"
@@ -20,36 +21,33 @@ public:
         virtual ~Picture() = default;
     };
 
-    // Multiplies what is drawn.
-    struct Tint {
-        Color color = 0xFFFFFF;
-        double alpha = 1;
-    };
-
     // Where the top left, top right, bottom right and bottom left corners go.
     using Corners = std::array<Point, 4>;
+
+    // One thing to draw: a picture multiplied by the colour, or without a picture the colour itself. A picture goes to
+    // a rectangle pixel for pixel, and to corners stretched or turned.
+    struct Stroke {
+        std::shared_ptr<const Picture> picture;
+        std::variant<PixelRect, Corners> place;
+        Color color = 0xFFFFFF;
+        double alpha = 1;
+        PixelRect clip;
+
+        bool operator==(const Stroke&) const = default;
+    };
 
     static constexpr int MAX_PICTURE_SIDE = 4096;
 
     virtual ~Renderer() = default;
 
     // Null when the device has no room for it.
-    virtual std::unique_ptr<Picture> upload(const Bitmap& bitmap) = 0;
+    virtual std::shared_ptr<const Picture> upload(const Bitmap& bitmap) = 0;
 
-    // Starts a black frame of that size.
-    virtual void beginFrame(int width, int height) = 0;
+    // Shows a frame of that size, on black.
+    virtual void show(int width, int height, std::span<const Stroke> strokes) = 0;
 
-    // Whatever `paint` draws goes to a transparent bitmap instead of the screen.
-    virtual Bitmap record(int width, int height, const std::function<void()>& paint) = 0;
-
-    virtual void setClip(const PixelRect& clip) = 0;
-    virtual void fill(const PixelRect& area, Tint tint) = 0;
-
-    // Pixel for pixel: the area has the picture's size.
-    virtual void copy(const Picture& picture, const PixelRect& area, Tint tint) = 0;
-
-    // Stretched or turned. Without a picture it fills the shape.
-    virtual void warp(const Picture* picture, const Corners& corners, Tint tint) = 0;
+    // Draws into a transparent bitmap instead.
+    virtual Bitmap record(int width, int height, std::span<const Stroke> strokes) = 0;
 };
 
 }  // namespace tilvane

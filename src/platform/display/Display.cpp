@@ -112,18 +112,34 @@ bool Display::pressKey(KeyEvent event) {
 }
 
 void Display::draw() {
+    show(paintFrame());
+}
+
+void Display::drawIfChanged() {
+    if (auto frame = paintFrame(); frame != mShown) show(std::move(frame));
+}
+
+std::vector<Renderer::Stroke> Display::paintFrame() {
     aboutToDraw.emit();
     const Rect& screen = mNativeStage->viewport();
-    Renderer::i().beginFrame(static_cast<int>(screen.width), static_cast<int>(screen.height));
+    std::vector<Renderer::Stroke> frame;
     mPictures->beginFrame(Clock::i().now());
     for (Stage* stage : {mStage.get(), mNativeStage.get()}) {
-        Painter(*mPictures, stage->pixelTransform(), stage->viewport().intersection(screen)).paint(*stage);
+        Painter(*mPictures, stage->pixelTransform(), stage->viewport().intersection(screen), frame).paint(*stage);
     }
     mPictures->endFrame(std::llround(CACHED_SCREENS * screen.width * screen.height));
+    return frame;
+}
+
+void Display::show(std::vector<Renderer::Stroke> frame) {
+    Renderer::i().show(static_cast<int>(mNativeStage->stageWidth()), static_cast<int>(mNativeStage->stageHeight()),
+                       frame);
+    mShown = std::move(frame);
 }
 
 void Display::forgetPictures() {
     mPictures->clear();
+    mShown.reset();
 }
 
 Bitmap Display::capture(DisplayObject& object, const Rect& area) {
@@ -132,8 +148,9 @@ Bitmap Display::capture(DisplayObject& object, const Rect& area) {
     if (pixels.isEmpty()) return {};
     const Matrix toGlobal = object.parent() ? object.parent()->globalTransform() : object.transform().inverse();
     const Matrix toPixels = toGlobal.then({scale, 0, 0, scale, -area.x * scale, -area.y * scale});
-    return Renderer::i().record(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
-                                [&] { Painter(*mPictures, toPixels, pixels).paint(object); });
+    std::vector<Renderer::Stroke> strokes;
+    Painter(*mPictures, toPixels, pixels, strokes).paint(object);
+    return Renderer::i().record(static_cast<int>(pixels.width), static_cast<int>(pixels.height), strokes);
 }
 
 }  // namespace tilvane

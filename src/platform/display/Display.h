@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "base/Service.h"
+#include "platform/device/Renderer.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 
@@ -47,6 +49,9 @@ public:
 
     void draw();
 
+    // Leaves the screen alone when the frame would look like the last one.
+    void drawIfChanged();
+
     // For when the Renderer has lost what was uploaded to it.
     void forgetPictures();
 
@@ -57,11 +62,14 @@ private:
     // The object that a touch began on, then its ancestors.
     using Chain = std::vector<std::weak_ptr<DisplayObject>>;
 
+    std::vector<Renderer::Stroke> paintFrame();
+    void show(std::vector<Renderer::Stroke> frame);
     DisplayObject* objectAt(Point pixel);
     bool isTouchTargetLost() const;
     void dispatchTouch(const Chain& chain, TouchPhase phase) const;
 
     std::unique_ptr<PictureCache> mPictures;
+    std::optional<std::vector<Renderer::Stroke>> mShown;
     std::shared_ptr<Stage> mStage;
     std::shared_ptr<Stage> mNativeStage;
     Chain mTouchChain;

@@ -8,6 +8,9 @@
 namespace tilvane {
 namespace {
 
+constexpr Color BLACK = 0x000000;
+constexpr Color WHITE = 0xFFFFFF;
+
 // An error this small in a coordinate must not tip it into the next pixel.
 constexpr double SLACK = 1e-3;
 constexpr double FURTHEST_PIXEL = 1e8;
@@ -45,8 +48,9 @@ void limitSide(int& pixels, double& scale) {
 
 }  // namespace
 
-Painter::Painter(PictureCache& pictures, const Matrix& toPixels, const Rect& clipPixels)
-    : mPictures(pictures), mState{toPixels, clipPixels} {}
+Painter::Painter(PictureCache& pictures, const Matrix& toPixels, const Rect& clipPixels,
+                 std::vector<Renderer::Stroke>& strokes)
+    : mPictures(pictures), mStrokes(strokes), mState{toPixels, clipPixels} {}
 
 void Painter::paint(DisplayObject& object) {
     if (!object.isVisible() || object.alpha() <= 0) return;
@@ -67,9 +71,9 @@ void Painter::fill(const Rect& area, Color color) {
     const auto pixels = place(area);
     if (!pixels) return;
     if (orientationOf(mState.toPixels)) {
-        clippedRenderer().fill(snapped(*pixels, Snap::Edges), tint(color));
+        addStroke(nullptr, snapped(*pixels, Snap::Edges), color);
     } else {
-        clippedRenderer().warp(nullptr, corners(area, {}), tint(color));
+        addStroke(nullptr, corners(area, {}), color);
     }
 }
 
@@ -94,9 +98,9 @@ void Painter::picture(const PictureCache::Content& content, const Rect& area, Sn
         mPictures.find(content, {raster.width, raster.height, orientation}, [&] { return rasterise(raster); });
     if (!entry.picture) return;
     if (onGrid && entry.form == exact) {
-        clippedRenderer().copy(*entry.picture, target, tint(0xFFFFFF));
+        addStroke(entry.picture, target, WHITE);
     } else {
-        clippedRenderer().warp(entry.picture.get(), corners(area, entry.form.orientation), tint(0xFFFFFF));
+        addStroke(entry.picture, corners(area, entry.form.orientation), WHITE);
     }
 }
 
@@ -107,14 +111,10 @@ std::optional<Rect> Painter::place(const Rect& area) const {
     return isSeen ? std::optional(pixels) : std::nullopt;
 }
 
-Renderer& Painter::clippedRenderer() {
-    Renderer& renderer = Renderer::i();
-    if (std::exchange(mRendererClip, mState.clip) != mState.clip) renderer.setClip(snapped(mState.clip, Snap::Edges));
-    return renderer;
-}
-
-Renderer::Tint Painter::tint(Color color) const {
-    return {mixColors(0x000000, color, mState.light), mState.alpha};
+void Painter::addStroke(std::shared_ptr<const Renderer::Picture> picture,
+                        const decltype(Renderer::Stroke::place)& where, Color color) {
+    mStrokes.push_back({std::move(picture), where, mixColors(BLACK, color, mState.light), mState.alpha,
+                        snapped(mState.clip, Snap::Edges)});
 }
 
 // Where the corners of a picture go that was made of the area in that orientation.

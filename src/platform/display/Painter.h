@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/display/PictureCache.h"
 
@@ -9,8 +10,8 @@ namespace tilvane {
 
 class DisplayObject;
 
-// Walks a display tree for one frame and turns what its objects draw, in their own units, into whole pixels for the
-// Renderer. What lies outside the clip is neither rasterised nor drawn.
+// Walks a display tree for one frame and turns what its objects draw, in their own units, into strokes in pixels for
+// the Renderer. What lies outside the clip is neither rasterised nor drawn.
 class Painter {
 public:
     // What a rasteriser is asked for: a bitmap of that size, upright, at that many pixels to a unit.
@@ -27,7 +28,8 @@ public:
         Size,   // rounded up, so equal pictures are equal wherever they stand and leave no gap in a row
     };
 
-    Painter(PictureCache& pictures, const Matrix& toPixels, const Rect& clipPixels);
+    Painter(PictureCache& pictures, const Matrix& toPixels, const Rect& clipPixels,
+            std::vector<Renderer::Stroke>& strokes);
 
     // The painter stands in the space of the object's parent.
     void paint(DisplayObject& object);
@@ -49,13 +51,13 @@ private:
 
     // None when the area is not to be seen.
     std::optional<Rect> place(const Rect& area) const;
-    Renderer& clippedRenderer();
-    Renderer::Tint tint(Color color) const;
+    void addStroke(std::shared_ptr<const Renderer::Picture> picture, const decltype(Renderer::Stroke::place)& where,
+                   Color color);
     Renderer::Corners corners(const Rect& area, Orientation orientation) const;
 
     PictureCache& mPictures;
+    std::vector<Renderer::Stroke>& mStrokes;
     State mState;
-    std::optional<Rect> mRendererClip;
 };
 
 }  // namespace tilvane

@@ -29,7 +29,7 @@ public:
 
     struct Entry {
         Form form;
-        std::unique_ptr<Renderer::Picture> picture;
+        std::shared_ptr<const Renderer::Picture> picture;
         std::int64_t lastFrame = 0;
     };
 

@@ -1,0 +1,128 @@
+// The desktop program: its options, the host's services, and the loop that drives the application.
+
+#include <csignal>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "base/DebugOutput.h"
+#include "host/net/CurlDownload.h"
+#include "host/phone/StandInPhone.h"
+#include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlDesktop.h"
+#include "host/sdl/SdlEventLoop.h"
+#include "host/sdl/SdlFonts.h"
+#include "host/sdl/SdlPictureFiles.h"
+
+namespace tilvane {
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int LARGEST_SIDE = 8192;
+
+const std::map<std::string, std::optional<PhoneModel>> DEVICES = {
+    {"desktop", std::nullopt},
+    {"iphone", PhoneModel::IPhone},
+    {"android", PhoneModel::Android},
+};
+
+struct Options {
+    std::optional<SdlWindow::Size> size;
+    std::filesystem::path dataDir;
+    std::string device = "desktop";
+    bool verbose = false;
+};
+
+SdlWindow::Size parseSize(const std::string& text) {
+    SdlWindow::Size size{};
+    char by = 0;
+    std::istringstream stream(text);
+    stream >> size.width >> by >> size.height;
+    const auto fits = [](int side) { return side > 0 && side <= LARGEST_SIDE; };
+    if (!stream.eof() || by != 'x' || !fits(size.width) || !fits(size.height)) {
+        throw CLI::ValidationError("--size",
+                                   format("{0} is not a size like 480x854, of at most {1} a side", text, LARGEST_SIDE));
+    }
+    return size;
+}
+
+void declareOptions(CLI::App& parser, Options& options) {
+    parser
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.size = parseSize(text); }, "The window's size")
+        ->option_text("WxH");
+    parser.add_option("--data-dir", options.dataDir, "Keep the settings, statistics and saved match here")
+        ->option_text("DIR");
+    parser.add_option("--device", options.device, "Run as on a phone, over stand-ins for its ads and sharing")
+        ->check(CLI::IsMember(DEVICES))
+        ->option_text("desktop|iphone|android");
+    parser.add_flag("--verbose", options.verbose, "Write the debug output to stderr");
+    parser.set_version_flag("--version", "tilvane " TILVANE_VERSION);
+}
+
+// A folder that cannot be had is told of now, not found out when a match has failed to be saved.
+std::filesystem::path makeDataDir(const std::filesystem::path& named) {
+    if (named.empty()) return userDataDir();
+    std::error_code error;
+    std::filesystem::create_directories(named, error);
+    if (error) throw std::system_error(error, "cannot make the data folder " + named.string());
+    return named;
+}
+
+void play(const Options& options) {
+    std::optional<DebugOutput> debugOutput;
+    if (options.verbose) debugOutput.emplace([](const std::string& line) { std::cerr << line + '\n'; });
+
+    SdlFonts fonts(programAssetDir());
+    SdlPictureFiles pictureFiles;
+    SdlWindow window("Tilvane", options.size);
+    if (const auto icon = pictureFiles.read(programAssetDir() / "icon.png")) window.setIcon(*icon);
+    SdlAudio audio;
+    SdlBrowser browser;
+    SdlClipboard clipboard;
+    CurlDownload download;
+
+    DeviceDescription device = describeDesktop(window.pixelRatio());
+    std::optional<StandInPhone> phone;
+    if (const auto model = DEVICES.at(options.device)) {
+        phone.emplace(*model);
+        device = describePhone(*model, device, window.screen().width);
+    }
+
+    const Application application(device, makeDataDir(options.dataDir), window.screen().width, window.screen().height);
+    SdlEventLoop(window).run([&application] { return application.failure().has_value(); });
+    if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
+}
+
+int run(int argc, char** argv) {
+    CLI::App parser("Riichi mahjong against three computer players.", "tilvane");
+    Options options;
+    declareOptions(parser, options);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return parser.exit(request);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "tilvane: " << error.what() << " (see --help)\n";
+        return EXIT_USAGE;
+    }
+    // A script's background job starts with this signal ignored, and SDL would leave it so.
+    std::signal(SIGINT, SIG_DFL);
+    play(options);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace tilvane
+
+int main(int argc, char** argv) {
+    try {
+        return tilvane::run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "tilvane: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,61 @@
+#include "host/sdl/SdlDesktop.h"
+
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "base/DebugOutput.h"
+#include "host/sdl/SdlHandle.h"
+
+namespace tilvane {
+namespace {
+
+constexpr double POINTS_PER_INCH = 96;
+
+std::filesystem::path takePath(char* path, const std::string& failure) {
+    const SdlHandle<void> owned(path, SDL_free);
+    if (!path) throw sdlFailure(failure);
+    return path;
+}
+
+std::string userLanguage() {
+    // SDL overlooks the two variables that outrank LANG.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || *value == '\0') continue;
+        const std::string locale = value;
+        const std::string language = locale.substr(0, locale.find_first_of("_.@-"));
+        return language == "C" || language == "POSIX" ? "en" : language;
+    }
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const SdlHandle<void> owned(locales, SDL_free);
+    return locales && locales->language ? locales->language : "en";
+}
+
+}  // namespace
+
+void SdlBrowser::open(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) debugLine("cannot open a link:", SDL_GetError());
+}
+
+void SdlClipboard::setText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+std::filesystem::path programAssetDir() {
+    return (takePath(SDL_GetBasePath(), "cannot find the program's folder") / "../share/tilvane").lexically_normal();
+}
+
+std::filesystem::path userDataDir() {
+    return takePath(SDL_GetPrefPath(nullptr, "tilvane"), "cannot make the data folder (--data-dir names another)");
+}
+
+DeviceDescription describeDesktop(double pixelRatio) {
+    return {.os = SDL_GetPlatform(),
+            .manufacturer = "Desktop",
+            .language = userLanguage(),
+            .screenDpi = POINTS_PER_INCH * pixelRatio,
+            .assetDir = programAssetDir()};
+}
+
+}  // namespace tilvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "host/sdl/SdlWindow.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_WindowEvent;
+
+namespace tilvane {
+
+// Drives the application from the window: real time for the Clock, input for the Display, focus for the Lifecycle.
+// SDL reports a real finger as the mouse, and SIGINT and SIGTERM as a request to quit.
+class SdlEventLoop {
+public:
+    explicit SdlEventLoop(SdlWindow& window) : mWindow(window) {}
+
+    // Until the user quits or `mustStop` says so. The app is inactive by the time this returns.
+    void run(const std::function<bool()>& mustStop);
+
+    // One turn of the loop, that much real time after the one before. False once the user has quit.
+    bool step(double seconds);
+
+private:
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handlePress(const SDL_MouseButtonEvent& event);
+    static void handleKey(const SDL_KeyboardEvent& event);
+    void refit();
+
+    SdlWindow& mWindow;
+    Point mPointer{-1, -1};
+    std::optional<std::uint32_t> mActivatedAt;
+    bool mWasResized = false;
+    bool mMustRepaint = false;
+    bool mHasQuit = false;
+};
+
+}  // namespace tilvane
