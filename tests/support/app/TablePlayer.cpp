@@ -1,0 +1,155 @@
+#include "support/app/TablePlayer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/Format.h"
+#include "base/GetText.h"
+#include "engine/record/ParseTonpuStr.h"
+#include "engine/sim/MatchSim.h"
+#include "shell/popup/PopupStack.h"
+#include "support/app/TableCheck.h"
+#include "support/screen/Search.h"
+#include "table/button/HaiButton.h"
+
+namespace tilvane::test {
+namespace {
+
+// With the automatic discard a riichi can leave the player unasked for the rest of a hand.
+constexpr double LONGEST_SILENCE = 120;
+
+template <class T>
+bool isOnTop() {
+    return dynamic_cast<const T*>(PopupStack::i().top()) != nullptr;
+}
+
+}  // namespace
+
+void TablePlayer::enter() {
+    mApp.tapText(_("スタート"));
+    mApp.settle();
+}
+
+void TablePlayer::leave() {
+    mApp.tapText(_("メニュー"));
+    mApp.settle();
+}
+
+void TablePlayer::enterAt(const PositionTest& isWanted, int firstSeed) {
+    savePosition(style, isWanted, firstSeed);
+    enter();
+    waitForPrompt();
+}
+
+GameScene& TablePlayer::scene() const {
+    auto* table = mApp.scene<GameScene>();
+    if (!table) throw std::runtime_error("the table is not the current scene");
+    return *table;
+}
+
+const Taku& TablePlayer::taku() const {
+    return scene().getGameEngine().matchSim().taku();
+}
+
+std::optional<Prompt> TablePlayer::currentPrompt() const {
+    if (scene().getBeforeActionData()) return Prompt::Turn;
+    if (scene().getHumanBeforeReactionData()) return Prompt::Call;
+    if (isOnTop<GameEndPopup>()) return Prompt::GameEnd;
+    const bool areHandsOpen = scene().getTakuViewManager().doraView().uraDoraHais().front()->isFaceUp();
+    if (isOnTop<KyokuEndPopup>() && areHandsOpen) return Prompt::KyokuEnd;
+    return std::nullopt;
+}
+
+Prompt TablePlayer::waitForPrompt() {
+    if (!mApp.waitFor([this] { return currentPrompt().has_value(); }, LONGEST_SILENCE)) {
+        throw std::runtime_error("the table asks for nothing: " + join(mApp.texts(), " | "));
+    }
+    advanceFrames(2);
+    if (const auto faults = differencesFromEngine(scene()); !faults.empty()) {
+        throw std::runtime_error("the table differs from its engine:\n" + join(faults, "\n"));
+    }
+    return currentPrompt().value();
+}
+
+Prompt TablePlayer::play() {
+    const Prompt prompt = waitForPrompt();
+    if (prompt == Prompt::Turn) {
+        makeMove(chooseAction(style, taku(), *scene().getBeforeActionData()));
+    } else if (prompt == Prompt::Call) {
+        makeMove(chooseReaction(style, seat().id(), *scene().getHumanBeforeReactionData()));
+    } else {
+        if (taku().mAgariType == AgariType::Ryukyoku) seen.insert("draw");
+        if (!PopupStack::i().top()->isVisible()) tapTable();
+        mApp.tapText(prompt == Prompt::KyokuEnd ? _("次の局") : _("次のゲーム"));
+        seen.insert(prompt == Prompt::KyokuEnd ? "next hand" : "next match");
+    }
+    return prompt;
+}
+
+void TablePlayer::playUntil(Prompt prompt) {
+    while (waitForPrompt() != prompt) play();
+}
+
+void TablePlayer::tapTable() const {
+    tap({2, scene().getGameArea().height * 0.72});
+}
+
+void TablePlayer::makeMove(const std::string& token) {
+    const std::vector<ActionData> moves = ParseTonpuStr::parseActionStrs(token);
+    const auto turn = scene().getBeforeActionData();
+    const auto window = scene().getHumanBeforeReactionData();
+    if (moves.empty()) {
+        seen.insert("pass");
+        tapTable();
+    } else if (const MoveLetter letter = moves.front().code; letter == MoveLetter::Win) {
+        seen.insert(turn ? "tsumo" : "ron");
+        mApp.tapText(turn ? _("ツ  モ") : _("ロ  ン"));
+    } else if (letter == MoveLetter::Pon) {
+        seen.insert("pon");
+        pressButton(_("ポ  ン"), window->getPonList(), token);
+    } else if (letter == MoveLetter::Chi) {
+        seen.insert("chi");
+        pressButton(_("チ  ー"), window->getChiList(), token);
+    } else if (letter == MoveLetter::Kan && window) {
+        seen.insert("open kan");
+        pressButton(_("カ  ン"), window->getKanList(), token);
+    } else if (letter == MoveLetter::Kan) {
+        seen.insert(taku().humanPlayer().hasPon(moves.front().hais.front()) ? "added kan" : "closed kan");
+        auto kans = turn->ankanActionDataList;
+        kans.insert(kans.end(), turn->kakanActionDataList.begin(), turn->kakanActionDataList.end());
+        pressButton(_("カ  ン"), kans, token);
+    } else {
+        if (moves.size() == 2) {
+            seen.insert("riichi");
+            mApp.tapText(_("リーチ"));
+        }
+        discard(moves.back());
+    }
+
+    const bool isStillAsked =
+        turn ? scene().getBeforeActionData() == turn : scene().getHumanBeforeReactionData() == window;
+    if (isStillAsked) throw std::runtime_error("the table did not take " + token);
+}
+
+// A tile that was left raised goes at the first tap.
+void TablePlayer::discard(const ActionData& move) {
+    const HaiViews& hand = seat().getTehai();
+    const HaiViewPtr hai = move.code == MoveLetter::DiscardDrawn
+                               ? seat().getTsumo()
+                               : *std::ranges::find(hand, move.hais.front(), &HaiView::hai);
+    tap(*hai);
+    if (!scene().getBeforeActionData()) return;
+    advanceFrames();
+    tap(*hai);
+}
+
+void TablePlayer::pressButton(const std::string& label, const std::vector<ActionData>& options,
+                              const std::string& token) {
+    mApp.tapText(label);
+    if (options.size() == 1) return;
+    seen.insert("option row");
+    const auto index = std::ranges::find(options, token, &ActionData::tonpuStr) - options.begin();
+    tap(*findAll<HaiButton>(scene()).at(index));
+}
+
+}  // namespace tilvane::test
