@@ -26,9 +26,8 @@ AdMediation::Surroundings adSurroundings() {
         const bool isOnTop = MultipleScreenSizeHelper::i().getAdPosition() == AdLayout::Top;
         return isOnTop ? BannerPosition::Top : BannerPosition::Bottom;
     };
-    return {.isDesktop = !DeviceInfo::i().isSmartPhone(), .bannerPosition = bannerPosition, .createMyAd = [] {
-                return std::make_unique<MyAdBanner>();
-            }};
+    const auto createMyAd = [] { return std::make_unique<MyAdBanner>(); };
+    return {.isDesktop = !DeviceInfo::i().isSmartPhone(), .bannerPosition = bannerPosition, .createMyAd = createMyAd};
 }
 
 }  // namespace tilvane
