@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/controls/DropDown.h"
+#include "platform/controls/Layout.h"
 
 namespace tilvane::controls {
 namespace {
 
-constexpr double MIN_LABEL_WIDTH = 80;
-constexpr double CHEVRON_SPACE = 24;
-constexpr double ARM_LENGTH = 8;
-constexpr double ARM_WIDTH = 2;
+constexpr double MIN_LABEL_WIDTH = 64;
+constexpr double ARROW_SPACE = 22;
+constexpr double ARROW_SIZE = 10;
 
 }  // namespace
 
@@ -24,24 +23,15 @@ PickerList::PickerList(std::vector<std::string> items, int selectedIndex)
     // As wide as the longest item, so that the row stays still when the selection changes.
     double widest = MIN_LABEL_WIDTH;
     for (const auto& item : mItems) widest = std::max(widest, TextField(item, theme::BUTTON_LABEL).width());
-    setSize(theme::PADDING + std::ceil(widest) + CHEVRON_SPACE, theme::BUTTON_HEIGHT);
+    setSize(theme::PADDING + std::ceil(widest) + ARROW_SPACE, theme::BUTTON_HEIGHT);
     setLabel(mItems.at(mSelectedIndex));
-    addChevron();
+
+    const auto arrow = emplaceChild<TextField>("▼", TextStyle{.size = ARROW_SIZE, .color = theme::ACCENT_DARK});
+    align(*arrow, {area().width - ARROW_SPACE, 0, ARROW_SPACE, area().height}, HAlign::Left);
 }
 
 Rect PickerList::labelArea() const {
-    return {theme::PADDING, 0, area().width - theme::PADDING - CHEVRON_SPACE, area().height};
-}
-
-void PickerList::addChevron() {
-    const Point tip{area().width - CHEVRON_SPACE * 0.6, area().height / 2 + ARM_LENGTH / 3};
-    for (const double eighths : {-1, -3}) {
-        const auto arm = emplaceChild<Quad>(ARM_LENGTH, ARM_WIDTH, theme::ACCENT_DARK);
-        arm->setCornerRadius(ARM_WIDTH / 2);
-        arm->setPivot({ARM_WIDTH / 2, ARM_WIDTH / 2});
-        arm->setRotation(eighths * std::numbers::pi / 4);
-        arm->setPosition(tip);
-    }
+    return {theme::PADDING, 0, area().width - theme::PADDING - ARROW_SPACE, area().height};
 }
 
 void PickerList::openList() {

@@ -22,7 +22,6 @@ protected:
     Rect labelArea() const override;
 
 private:
-    void addChevron();
     void openList();
     void select(int index);
 

@@ -5,8 +5,8 @@
 namespace tilvane::controls {
 namespace {
 
-constexpr double SHADOW_DEPTH = 0.22;  // where all the layers overlap
-constexpr double LAYER_SPREAD = 0.75;
+constexpr double SHADOW_DEPTH = 0.26;  // where all the layers overlap
+constexpr double LAYER_SPREAD = 1;
 constexpr double LAYER_DROP = 0.5;
 
 }  // namespace
@@ -15,7 +15,8 @@ Plate::Plate(Color color, double cornerRadius, int elevation) {
     for (int layer = 1; layer <= elevation; ++layer) {
         const auto shadow = mShadows.emplace_back(emplaceChild<Quad>(0, 0, theme::SHADOW));
         shadow->setCornerRadius(cornerRadius + layer * LAYER_SPREAD);
-        shadow->setAlpha(SHADOW_DEPTH / elevation);
+        // The outer layers are fainter, which hides the shadow's rim.
+        shadow->setAlpha(SHADOW_DEPTH * 2 * (elevation + 1 - layer) / (elevation * (elevation + 1)));
         shadow->setTouchable(false);
     }
     mFace = emplaceChild<Quad>(0, 0, color);

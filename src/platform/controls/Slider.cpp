@@ -9,7 +9,7 @@
 namespace tilvane::controls {
 namespace {
 
-constexpr double WIDTH = 140;
+constexpr double WIDTH = 134;
 constexpr double THUMB = 26;
 constexpr double TRACK_HEIGHT = 5;
 constexpr double GRIP_REACH = 18;
