@@ -17,7 +17,8 @@
 namespace tilvane {
 namespace {
 
-bool isRestorable(std::optional<EngineState> state) {
+bool isRestorable(std::string_view stateWord) {
+    const auto state = parseEngineState(stateWord);
     return state == EngineState::WaitInitGame || state == EngineState::WaitInitKyoku ||
            state == EngineState::WaitAction || state == EngineState::WaitReaction;
 }
@@ -195,11 +196,10 @@ bool MahjongGameEngine::cmdSave() {
 // The match is restored beside the current one, which it replaces only once it has proved sound.
 bool MahjongGameEngine::cmdLoad() {
     const auto saved = SavedMatch::read();
+    if (saved && !isRestorable(saved->stateWord)) return false;
     MatchSim restored;
     const auto state = saved ? restored.load2(*saved) : std::nullopt;
-    const auto savedState = saved ? parseEngineState(saved->stateWord) : std::nullopt;
-    if (state && !isRestorable(savedState)) return false;
-    if (!state || state != savedState) {
+    if (!state) {
         if (saved) debugLine("The saved match is not one that play can have produced.");
         sendCmd(_("ロード失敗"));
         return false;

@@ -50,6 +50,14 @@ TEST(EngineDriver, JudgesHands) {
                             R"({"result":true,"yaku":[17,2,3,8],"yakuhai":0,"dora":2,"fan":7,"fu":58,"score":12000})"));
 }
 
+TEST(EngineDriver, SendsCommandsToOneEngine) {
+    const auto replies = repliesTo({R"({"cmd":"init"})", R"({"cmd":"setS","params":["nakiSkip",true]})",
+                                    R"({"cmd":"getS","params":["nakiSkip"]})", R"({"cmd":"init_game","params":[-7]})"});
+    ASSERT_EQ(replies.size(), 4U);
+    EXPECT_EQ(replies[2], R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[],"value":1})");
+    EXPECT_THAT(replies[3], testing::HasSubstr("[GameSeed]-7"));
+}
+
 TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {
     std::vector<std::string> lines = {
         "",
@@ -59,6 +67,9 @@ TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {
         "{\"\xff\xfe\":1}",
         R"({"judge":7})",
         R"({"judge":{}})",
+        R"({"cmd":7})",
+        R"({"cmd":"init","params":7})",
+        R"({"cmd":"init","params":[null]})",
         R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})",
         handWith(":16", ":4294967312"),
         handWith(":16", ":18446744073709551615"),

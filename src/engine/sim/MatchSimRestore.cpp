@@ -52,18 +52,19 @@ std::optional<EngineState> MatchSim::load2(const SavedMatch& saved) {
     mTonpuLog.writeGameStart(mTaku);
 
     const TonpuLines& lines = saved.tonpuLog;
+    const auto savedState = parseEngineState(saved.stateWord);
     std::optional<EngineState> state = EngineState::WaitInitKyoku;
     if (!lines.mLogKyokuStart.empty()) {
         if (!loadKyokuHeader(lines.mLogKyokuStart)) return std::nullopt;
         mIsLoading = true;
         dealKyoku();
-        state = loadFromHaifu(lines.mLogKyokuHaifuList, saved.stateWord == engineStateWord(EngineState::WaitReaction));
+        state = loadFromHaifu(lines.mLogKyokuHaifuList, savedState == EngineState::WaitReaction);
         mIsLoading = false;
         mTaku.callAllAI(MSG::KyokuLoad);
     }
     mTonpuLog.clearMFiles();
-    if (mTonpuLog.lines().mLogKyokuHaifuList != lines.mLogKyokuHaifuList || !conservesPoints()) return std::nullopt;
-    return state;
+    const bool isAsSaved = state == savedState && mTonpuLog.lines().mLogKyokuHaifuList == lines.mLogKyokuHaifuList;
+    return isAsSaved && conservesPoints() ? state : std::nullopt;
 }
 
 bool MatchSim::loadPlayers(const SavedMatch& saved) {

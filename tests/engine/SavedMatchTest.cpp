@@ -1,0 +1,191 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "EngineFixture.h"
+#include "base/File.h"
+#include "engine/record/LoadData.h"
+#include "support/DebugLog.h"
+#include "support/FullDisk.h"
+#include "support/TestFolders.h"
+
+namespace tilvane::test {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One run of the game over a data folder.
+struct Launch {
+    explicit Launch(const std::filesystem::path& folder) : stores(folder) { send(engine, "init"); }
+
+    // The dealer has thrown its draw, 南, and the human has drawn.
+    void playFirstTurn() {
+        send(engine, "init_game", {1});
+        send(engine, "init_kyoku", {1, false});
+        send(engine, "action", {"1D南"});
+    }
+
+    KeyValueStore stores;
+    EngineServices services;
+    MahjongGameEngine engine;
+};
+
+class SavedMatchTest : public testing::Test {
+protected:
+    SavedMatchTest() {
+        Launch first(mFolder.path());
+        first.playFirstTurn();
+        EXPECT_THAT(send(first.engine, "save").messages, ElementsAre("セーブ成功"));
+    }
+
+    json stored() const { return json::parse(readFile(mFile)); }
+    void store(const std::string& text) const { std::ofstream(mFile) << text; }
+
+    TempFolder mFolder;
+    std::filesystem::path mFile = mFolder.path() / "Save.json";
+};
+
+TEST_F(SavedMatchTest, KeepsItsFileFormat) {
+    json saved = stored();
+    json& record = saved["save1"]["mj"]["tonpuLog"];
+    EXPECT_EQ(record.size(), 9U);
+    EXPECT_EQ(record["mLogKyokuStart"], "東1局 0本場(リーチ0)");
+    EXPECT_THAT(record["mLogKyokuHaifuList"].get<Lines>(), ElementsAre("1G南", "1D南", testing::StartsWith("2G")));
+    record = nullptr;
+    EXPECT_EQ(saved, R"({"save1": {"mState": "wait_action", "mGameCompleteNum": 0, "mj": {
+        "gameMode": 4, "gameSeed": 1, "yamaSeed": 1, "tonpuLog": null, "taku": {"playerInstance": [
+            {"name": "You", "index": 1, "type": "human", "rate": 1500, "score": 25000, "score1000": 0},
+            {"name": "CPU1", "index": 0, "type": "cpu", "rate": 1500, "score": 25000, "score1000": 0},
+            {"name": "CPU2", "index": 2, "type": "cpu", "rate": 1500, "score": 25000, "score1000": 0},
+            {"name": "CPU3", "index": 3, "type": "cpu", "rate": 1500, "score": 25000, "score1000": 0}]}}}})"_json);
+}
+
+TEST_F(SavedMatchTest, RefusesAMatchThatPlayCannotHaveProduced) {
+    const std::string SEATS = "/mj/taku/playerInstance";
+    const std::string HEADER = "/mj/tonpuLog/mLogKyokuStart";
+    const std::string MOVES = "/mj/tonpuLog/mLogKyokuHaifuList";
+    const std::pair<std::string, json> DAMAGE[] = {
+        {"/mj", 3},
+        {"/mState", "wait_reaction"},
+        {"/mState", "wait_init_kyoku"},
+        {"/mj/gameMode", 5},
+        {"/mj/yamaSeed", 2},
+        {"/mj/yamaSeed", 1.5},
+        {SEATS, json::array()},
+        {SEATS + "/0/index", 0},
+        {SEATS + "/0/index", -1},
+        {SEATS + "/0/index", 4},
+        {SEATS + "/0/type", "cpu"},
+        {SEATS + "/1/type", "human"},
+        {SEATS + "/1/name", "You"},
+        {SEATS + "/1/score", 26000},
+        {SEATS + "/1/score", 2147483600},
+        {HEADER, nullptr},
+        {HEADER, "nonsense"},
+        {HEADER, "東0局 0本場(リーチ0)"},
+        {HEADER, "東2局 0本場(リーチ0)"},
+        {HEADER, "南1局 0本場(リーチ0)"},
+        {HEADER, "東1局 0本場(リーチ1)"},
+        {HEADER, "東1局 2147483647本場(リーチ0)"},
+        {HEADER, "東1局 99999999999999999999本場(リーチ0)"},
+        {MOVES, json::array()},
+        {MOVES, {"1G南", "1R"}},
+        {MOVES, {"1G南", "1D南"}},
+        {MOVES + "/0", "1G北"},
+        {MOVES + "/1", ""},
+        {MOVES + "/1", "1"},
+        {MOVES + "/1", 7},
+        {MOVES + "/1", "1d9m"},
+        {MOVES + "/1", "1K南"},
+        {MOVES + "/1", "1A"},
+        {MOVES + "/2", "3N"},
+        {MOVES + "/2", "3A"},
+        {MOVES + "/2", "2C1m2m"},
+    };
+    const json sound = stored();
+    for (const auto& [path, value] : DAMAGE) {
+        SCOPED_TRACE(path + " = " + value.dump());
+        json damaged = sound;
+        damaged[json::json_pointer("/save1" + path)] = value;
+        store(damaged.dump());
+
+        Launch next(mFolder.path());
+        next.playFirstTurn();
+        const std::string before = describe(next.engine.matchSim());
+        const JsonCmd reply = send(next.engine, "load");
+        EXPECT_FALSE(reply.result);
+        EXPECT_THAT(reply.messages, ElementsAre("ロード失敗"));
+        EXPECT_EQ(describe(next.engine.matchSim()), before);
+        EXPECT_TRUE(send(next.engine, "init_game", {2}).result);
+    }
+}
+
+TEST_F(SavedMatchTest, AnUnreadableFileIsKeptAsideOfTheNextSave) {
+    for (const char* text : {R"({"save1": {"mSta)", R"({"save1": []})"}) {
+        store(text);
+        Launch next(mFolder.path());
+        EXPECT_THAT(send(next.engine, "load").messages, ElementsAre("ロード失敗"));
+        EXPECT_TRUE(send(next.engine, "save").result);
+        Lines files;
+        for (const auto& file : std::filesystem::directory_iterator(mFolder.path())) files.push_back(readFile(file));
+        EXPECT_THAT(files, testing::Contains(text));
+    }
+}
+
+TEST_F(SavedMatchTest, AMatchThatWasEndedIsRefusedWithoutAWord) {
+    Launch next(mFolder.path());
+    next.playFirstTurn();
+    send(next.engine, "end");
+    send(next.engine, "save");
+    const JsonCmd reply = send(next.engine, "load");
+    EXPECT_FALSE(reply.result || reply.recvData.has_value());
+    EXPECT_THAT(reply.messages, IsEmpty());
+}
+
+TEST_F(SavedMatchTest, AMatchSavedAtItsStartHasNothingOfTheOneBefore) {
+    Launch next(mFolder.path());
+    next.playFirstTurn();
+    ASSERT_EQ(send(next.engine, "action", {"2A"}).engineState, EngineState::WaitInitKyoku);
+    send(next.engine, "init_game", {2});
+    send(next.engine, "save");
+
+    const JsonCmd reply = send(next.engine, "load");
+    ASSERT_TRUE(reply.result);
+    const LoadData& data = *reply.recvDataAs<LoadData>();
+    EXPECT_TRUE(data.initGameData);
+    EXPECT_FALSE(data.initKyokuData || data.kyokuEndData);
+    EXPECT_EQ(send(next.engine, "init_kyoku", {1, false}).messages.at(2), "東1局 0本場(リーチ0)");
+}
+
+TEST_F(SavedMatchTest, AFailedWriteIsReportedAndPlayGoesOn) {
+    Launch next(mFolder.path());
+    ASSERT_TRUE(send(next.engine, "load").result);
+    const std::string restored = describe(next.engine.matchSim());
+    const json before = stored();
+    send(next.engine, "setS", {"gm", 1});
+    send(next.engine, "setSc", {"kWinNum", 1});
+
+    DebugLog log;
+    std::vector<JsonCmd> failed;
+    JsonCmd handEnd;
+    {
+        const FullDisk full;
+        handEnd = send(next.engine, "action", {"2A"});
+        failed = {send(next.engine, "save"), send(next.engine, "setS", {"gm", 2}), send(next.engine, "resetSc")};
+    }
+    EXPECT_TRUE(handEnd.result);
+    for (const JsonCmd& reply : failed) {
+        EXPECT_FALSE(reply.result) << reply.cmd;
+        EXPECT_THAT(reply.messages, IsEmpty()) << reply.cmd;
+    }
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Save")));
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(send(next.engine, "load").result);
+    EXPECT_EQ(describe(next.engine.matchSim()), restored);
+}
+
+}  // namespace
+}  // namespace tilvane::test
