@@ -100,7 +100,7 @@ void Painter::picture(const PictureCache::Content& content, const Rect& area, Sn
     if (onGrid && entry.form == exact) {
         addStroke(entry.picture, target, WHITE);
     } else {
-        addStroke(entry.picture, corners(area, entry.form.orientation), WHITE);
+        addStroke(entry.picture, corners(area, orientation), WHITE);
     }
 }
 

@@ -16,19 +16,29 @@ std::int64_t cost(const PictureCache::Entry& entry) {
     return std::max(LEAST_COST, std::int64_t{entry.form.width} * entry.form.height);
 }
 
+// Only in the same orientation: a software renderer stretches upright rectangles without regard to how they are turned.
+PictureCache::Entry* nearest(std::vector<PictureCache::Entry>& entries, const PictureCache::Form& form) {
+    const auto distance = [&form](const PictureCache::Entry& entry) {
+        return std::abs(entry.form.width - form.width) + std::abs(entry.form.height - form.height);
+    };
+    PictureCache::Entry* best = nullptr;
+    for (auto& entry : entries) {
+        if (entry.form.orientation == form.orientation && (!best || distance(entry) < distance(*best))) best = &entry;
+    }
+    return best;
+}
+
 }  // namespace
 
 const PictureCache::Entry& PictureCache::find(const Content& content, const Form& form,
                                               const std::function<Bitmap()>& rasterise) {
     Shelf& shelf = mShelves[content];
-    auto entry = std::ranges::find(shelf.entries, form, &Entry::form);
-    if (entry == shelf.entries.end()) {
-        if (noteMissAndTellIfScaling(shelf, form) && !shelf.entries.empty()) {
-            entry = std::ranges::min_element(shelf.entries, {}, [&form](const Entry& held) {
-                return std::abs(held.form.width - form.width) + std::abs(held.form.height - form.height);
-            });
-        } else {
-            entry = shelf.entries.insert(entry, {form, Renderer::i().upload(orient(rasterise(), form.orientation))});
+    Entry* entry = nearest(shelf.entries, form);
+    if (!entry || entry->form != form) {
+        const bool isScaling = noteMissAndTellIfScaling(shelf, form);
+        if (!isScaling || !entry) {
+            entry =
+                &shelf.entries.emplace_back(Entry{form, Renderer::i().upload(orient(rasterise(), form.orientation))});
         }
     }
     entry->lastFrame = mFrame;

@@ -33,7 +33,7 @@ public:
         std::int64_t lastFrame = 0;
     };
 
-    // Valid until the next call. While the content changes size from frame to frame this is the nearest form at hand,
+    // Valid until the next call. While the content changes size from frame to frame this is the nearest size at hand,
     // for the caller to stretch; the exact one is made once the size rests.
     const Entry& find(const Content& content, const Form& form, const std::function<Bitmap()>& rasterise);
 

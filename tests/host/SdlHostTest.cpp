@@ -1,0 +1,182 @@
+#include <cstdlib>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "host/sdl/SdlAudio.h"
+#include "host/sdl/SdlDesktop.h"
+#include "host/sdl/SdlEventLoop.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/Display.h"
+#include "support/TestFolders.h"
+
+namespace tilvane::test {
+namespace {
+
+struct NoDevices {
+    explicit NoDevices(const char* audio = "dummy") {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", audio, 1);
+    }
+};
+
+class SdlEventLoopTest : public testing::Test, NoDevices {
+protected:
+    SdlEventLoopTest() {
+        listeners += display.nativeStage().resized.connect(
+            [this] { display.stage().setViewport(display.nativeStage().viewport(), 320, 480); });
+        listeners += display.stage().touched.connect([this](TouchEvent& event) { touches.push_back(event.global); });
+        display.resize(window.screen().width, window.screen().height);
+        loop.step(0);
+    }
+
+    static void send(SDL_Event event) { SDL_PushEvent(&event); }
+    static void sendWindow(Uint8 what) { send({.window = {.type = SDL_WINDOWEVENT, .event = what}}); }
+
+    static void sendClick(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            send({.button = {.type = type, .button = button, .x = x, .y = y}});
+        }
+    }
+
+    static void sendKey(SDL_Keycode symbol, Uint16 modifiers = 0, Uint8 repeat = 0) {
+        send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = symbol, .mod = modifiers}}});
+    }
+
+    SdlWindow window{"test", SdlWindow::Size{1000, 960}};
+    Clock clock;
+    Lifecycle lifecycle;
+    Display display;
+    SdlEventLoop loop{window};
+    std::vector<Point> touches;
+    Connections listeners;
+};
+
+TEST_F(SdlEventLoopTest, KeepsAPortraitScreenInTheMiddleOfAnyWindow) {
+    EXPECT_EQ(window.screen(), (PixelRect{180, 0, 640, 960}));
+    sendClick(200, 100);
+    sendClick(200, 100, SDL_BUTTON_RIGHT);
+    sendClick(170, 100);
+    loop.step(0);
+    EXPECT_EQ(touches, (std::vector<Point>{{10, 50}, {10, 50}}));
+
+    SDL_Window* handle = nullptr;
+    for (Uint32 id = 1; !handle && id < 100; ++id) handle = SDL_GetWindowFromID(id);
+    const std::pair<SdlWindow::Size, PixelRect> cases[] = {
+        {{480, 854}, {0, 0, 480, 854}},
+        {{200, 1000}, {0, 260, 200, 480}},
+        {{1, 1}, {0, 0, 160, 240}},
+    };
+    for (const auto& [size, screen] : cases) {
+        SDL_SetWindowSize(handle, size.width, size.height);
+        loop.step(0);
+        EXPECT_EQ(window.screen(), screen);
+        EXPECT_EQ(display.nativeStage().stageHeight(), screen.height);
+    }
+}
+
+TEST_F(SdlEventLoopTest, TheClickThatGivesFocusIsNoTap) {
+    for (const bool isFocusFirst : {true, false}) {
+        sendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        loop.step(0);
+        EXPECT_FALSE(lifecycle.isActive());
+        if (isFocusFirst) sendWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        sendClick(200, 100);
+        if (!isFocusFirst) sendWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        loop.step(0);
+        EXPECT_TRUE(lifecycle.isActive());
+        EXPECT_TRUE(touches.empty());
+
+        sendClick(200, 100);
+        loop.step(0);
+        EXPECT_EQ(std::exchange(touches, {}).size(), 2U);
+    }
+}
+
+TEST_F(SdlEventLoopTest, TimeGoesOnWhileMinimisedButSkipsAStall) {
+    sendWindow(SDL_WINDOWEVENT_MINIMIZED);
+    loop.step(0);
+    EXPECT_FALSE(lifecycle.isActive());
+    loop.step(0.1);
+    EXPECT_DOUBLE_EQ(clock.now(), 0.1);
+    loop.step(3600);
+    EXPECT_LT(clock.now(), 0.5);
+}
+
+TEST_F(SdlEventLoopTest, PassesKeysAndPastesButNotAHeldBackKey) {
+    std::vector<int> keys;
+    std::string typed;
+    listeners += display.stage().keyDown.connect([&](KeyEvent& event) { keys.push_back(event.keyCode); });
+    listeners += display.textInput.connect([&](std::string_view text) { typed += text; });
+    SdlClipboard().setText("東");
+    sendKey(SDLK_ESCAPE);
+    sendKey(SDLK_ESCAPE, 0, 1);
+    sendKey(SDLK_v, KMOD_LCTRL);
+    sendKey(SDLK_v);
+    EXPECT_TRUE(loop.step(0));
+    EXPECT_EQ(keys, (std::vector<int>{key::BACK, 'V', 'V'}));
+    EXPECT_EQ(typed, "東");
+}
+
+TEST_F(SdlEventLoopTest, QuittingDeactivatesFirst) {
+    send({.type = SDL_QUIT});
+    loop.run([] { return false; });
+    EXPECT_FALSE(lifecycle.isActive());
+}
+
+TEST(SdlAudio, PlaybacksHoldTheirChannelsUntilDestroyed) {
+    const NoDevices devices;
+    SdlAudio audio;
+    EXPECT_EQ(audio.load(assetDir() / "sounds/lost.mp3"), nullptr);
+    const auto sound = audio.load(assetDir() / "sounds/small-bell02.mp3");
+    ASSERT_NE(sound, nullptr);
+
+    std::vector<std::unique_ptr<Audio::Playback>> paused;
+    while (auto playback = sound->play(1)) {
+        playback->pause();
+        paused.push_back(std::move(playback));
+    }
+    ASSERT_GE(paused.size(), 8U);
+    paused.pop_back();
+    EXPECT_NE(sound->play(1), nullptr);
+    EXPECT_FALSE(paused.front()->hasEnded());
+}
+
+TEST(SdlAudio, AnEndedPlaybackLeavesItsChannelsNextSoundAlone) {
+    const NoDevices devices;
+    SdlAudio audio;
+    const auto click = audio.load(assetDir() / "sounds/kachi03.mp3");
+    const auto bell = audio.load(assetDir() / "sounds/small-bell02.mp3");
+    auto first = click->play(1);
+    first->pause();
+    first->resume();
+    while (!first->hasEnded()) SDL_Delay(5);
+    const auto second = bell->play(1);
+    second->pause();
+    EXPECT_TRUE(first->hasEnded());
+    first.reset();
+    EXPECT_FALSE(second->hasEnded());
+}
+
+TEST(SdlAudio, IsSilentWithoutASoundCard) {
+    const NoDevices devices("none");
+    EXPECT_EQ(SdlAudio().load(assetDir() / "sounds/pon.mp3"), nullptr);
+}
+
+TEST(SdlDesktop, TakesTheLanguageFromTheLocale) {
+    const std::array<const char*, 4> cases[] = {
+        {"", "", "ja_JP.UTF-8", "ja"},
+        {"", "ja", "en_GB.UTF-8", "ja"},
+        {"C.UTF-8", "ja", "ja_JP", "en"},
+    };
+    for (const auto& [all, messages, lang, expected] : cases) {
+        setenv("LC_ALL", all, 1);
+        setenv("LC_MESSAGES", messages, 1);
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(describeDesktop(1).language, expected);
+    }
+}
+
+}  // namespace
+}  // namespace tilvane::test

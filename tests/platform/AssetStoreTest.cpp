@@ -1,0 +1,78 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+#include "support/screen/TestScreen.h"
+
+namespace tilvane::test {
+namespace {
+
+class AssetStoreTest : public testing::Test, public TestScreen {
+protected:
+    AssetStoreTest() { pictureFiles.writePng({2, 1, {0xFFFF0000, 0xFF00FF00}}, folder.path() / "sheet.png"); }
+
+    void enqueueAtlas(const std::string& description) {
+        std::ofstream(folder.path() / "atlas.json") << description;
+        store->enqueueAtlas(folder.path() / "atlas.json");
+    }
+
+    void load() {
+        store->load([this](double ratio) { ratios.push_back(ratio); },
+                    [this](const std::string& problem) { problems.push_back(problem); });
+        advanceFrames(5);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<AssetStore> store = std::make_unique<AssetStore>();
+    std::vector<double> ratios;
+    std::vector<std::string> problems;
+};
+
+TEST_F(AssetStoreTest, LoadsFramesAndFolders) {
+    enqueueAtlas(R"({"image": "sheet.png", "scale": 0.1, "frames": {"東": [1, 0, 1, 1]}})");
+    store->enqueueFolder(folder.path(), 2);
+    load();
+    EXPECT_EQ(ratios, (std::vector{0.5, 1.0}));
+    EXPECT_EQ(store->getTexture("sheet").height(), 0.5);
+    EXPECT_FALSE(store->getTexture("南"));
+    stage.emplaceChild<Image>(store->getTexture("東"));
+    EXPECT_EQ(colorAt({0, 9}), 0x00FF00U) << "nothing of the neighbouring frame bleeds in";
+}
+
+TEST_F(AssetStoreTest, NamesTheFirstFileItCannotReadAndStops) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "atlas.json"},
+        {R"({"image": "lost.png", "scale": 1, "frames": {}})", "lost.png"},
+        {R"({"image": "sheet.png", "scale": 0, "frames": {"a": [0, 0, 1, 1]}})", "atlas.json"},
+        {R"({"image": "sheet.png", "scale": 1, "frames": {"a": [1, 0, 2, 1]}})", "atlas.json"},
+        {R"({"image": "sheet.png", "scale": 1, "frames": {"a": [1, 0]}})", "atlas.json"},
+    };
+    for (const auto& [description, file] : cases) {
+        enqueueAtlas(description);
+        store->enqueueFolder(folder.path() / "nowhere", 1);
+        load();
+        EXPECT_EQ(std::exchange(problems, {}), std::vector{"cannot read " + (folder.path() / file).string()});
+    }
+    store->enqueueFolder(folder.path() / "nowhere", 1);
+    load();
+    EXPECT_EQ(problems.size(), 1U);
+    EXPECT_TRUE(ratios.empty());
+}
+
+TEST_F(AssetStoreTest, AReportMayDestroyTheStore) {
+    store->enqueueFolder(folder.path(), 1);
+    store->enqueueFolder(folder.path(), 1);
+    store->load(
+        [this](double ratio) {
+            store.reset();
+            ratios.push_back(ratio);
+        },
+        nullptr);
+    advanceFrames(3);
+    EXPECT_EQ(ratios, std::vector{0.5});
+}
+
+}  // namespace
+}  // namespace tilvane::test
