@@ -166,8 +166,10 @@ TEST(PopupTest, APhoneLiftsAPopupThatLeavesNoRoomForItsAd) {
     for (const auto& [device, screenHeight, panelHeight, y] : CASES) {
         TestApp app({.height = screenHeight, .device = device});
         const auto panel = std::make_shared<Panel>(panelHeight);
-        panel->show(0.42);
-        EXPECT_DOUBLE_EQ(panel->y(), y);
+        for (int time = 0; time < 2; ++time) {
+            panel->show(0.42);
+            EXPECT_DOUBLE_EQ(panel->y(), y);
+        }
     }
 }
 
