@@ -43,7 +43,8 @@ TEST_F(OverTheTableTest, TheTableRunsAtTheNewSpeed) {
 }
 
 TEST_F(OverTheTableTest, TurningOnCallSkippingPassesTheOpenCall) {
-    player.enterAt([](const Position& position) { return position.window() && position.window()->getRonList(true).empty(); });
+    player.enterAt(
+        [](const Position& position) { return position.window() && position.window()->getRonList(true).empty(); });
     const auto isAsked = [this] { return player.scene().getHumanBeforeReactionData().has_value(); };
     flipSwitch("auDAfRiChi");
     advanceSeconds(2);
@@ -66,8 +67,9 @@ TEST_F(OverTheTableTest, TheStatisticsShowTheHandJustWon) {
     player.play();
 
     driver.open("成績");
-    const std::vector<std::string> expected = {"最高得点|" + total + "|点", "あがり数|1|回", "対戦局数|1|回", "勝率|100|％",
-                                               "ツモ上がり数|1|回", "ロン数|0|回", "門前清模和|1|回"};
+    const std::vector<std::string> expected = {
+        "最高得点|" + total + "|点", "あがり数|1|回", "対戦局数|1|回",  "勝率|100|％",
+        "ツモ上がり数|1|回",         "ロン数|0|回",   "門前清模和|1|回"};
     EXPECT_THAT(driver.lines(), IsSupersetOf(expected));
 }
 

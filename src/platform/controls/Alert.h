@@ -20,9 +20,6 @@ public:
 
     Alert(std::string title, std::string text, const std::vector<Choice>& choices);
 
-    const std::string& title() const { return mTitle->text(); }
-    const std::string& text() const { return mText->text(); }
-
 protected:
     void placeBody() override;
 

@@ -12,7 +12,6 @@ public:
     // Over the drawers container that holds `origin`; outside one, nothing is shown.
     void open(DisplayObject& origin);
     void close();
-    bool isOpen() const { return mIsOpen; }
 
 protected:
     Overlay(Color bodyColor, double shadeAlpha);

@@ -20,7 +20,6 @@ public:
 
     // Does nothing for an unknown id.
     void showScreen(const std::string& id);
-    Control* activeScreen() const { return mActive.get(); }
 
 protected:
     void layout() override;
