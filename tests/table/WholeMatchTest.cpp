@@ -40,7 +40,7 @@ TEST_P(WholeMatch, IsPlayedByTapsAlone) {
 
     for (int hands = 0; hands < MAX_HANDS && !std::ranges::includes(player.seen, GetParam().mustMeet); ++hands) {
         player.playUntil(Prompt::KyokuEnd);
-        ASSERT_THAT(collisions(player.scene()), IsEmpty());
+        ASSERT_THAT(collisions(player.scene().getGameLayer(), player.scene().getGameArea()), IsEmpty());
         player.play();
     }
     EXPECT_THAT(player.seen, IsSupersetOf(GetParam().mustMeet));

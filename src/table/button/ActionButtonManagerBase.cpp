@@ -131,6 +131,7 @@ void ActionButtonManagerBase::onButton(Slot& slot) {
 
 void ActionButtonManagerBase::switchOff() {
     mOptionRow->removeChildren();
+    if (PlayerView* human = mTable.players.getHumanPlayer()) human->setInfoCovered(false);
     for (const Slot& slot : mSlots) slot.button->setToggleOn(false);
 }
 
@@ -140,6 +141,7 @@ void ActionButtonManagerBase::switchOn(Slot& slot) {
 }
 
 void ActionButtonManagerBase::openOptionRow(const Slot& slot) {
+    mTable.players.getHumanPlayer()->setInfoCovered(true);
     for (std::size_t i = 0; i < slot.options.size(); ++i) {
         const ActionData& option = slot.options[i];
         const auto button = mOptionRow->emplaceChild<HaiButton>(meldOf(option, referenceHai(option)));

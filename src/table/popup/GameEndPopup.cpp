@@ -30,7 +30,7 @@ std::string GameEndPopup::fillScoreList(Container& area, const GameEndData& resu
 
     const double nameX = maxWidth(ranks) * 1.1;
     const double scoreX = nameX + maxWidth(names) * 1.3;
-    const double pointsX = scoreX + maxWidth(scores);
+    const double pointsX = scoreX + maxWidth(scores) * 1.25;
     for (std::size_t i = 0; i < ranks.size(); ++i) {
         const double bottom = ranks[i]->height() * (i + 1);
         ranks[i]->setY(bottom - ranks[i]->height());

@@ -44,6 +44,9 @@ void shareOn(const ShareService& service, const std::string& message) {
 ResultPopup::ResultPopup(const std::string& title, double marginX, Choice ok, Choice cancel)
     : Popup(title, "", Mode::OkCancel, std::move(ok), std::move(cancel)), mMarginX(marginX) {
     setModal(false);
+
+    // Darker than other popups: these lie over ponds and texts that would show through their small print.
+    mBackground->setAlpha(0.88);
     mMessageTextField->removeFromParent();
     mTitleTextField->removeFromParent();
     mTitleTextField = addText(addArea(0), title, 16);

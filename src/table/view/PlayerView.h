@@ -56,6 +56,12 @@ public:
     void showAllTehais();
     void setGrayHais(bool gray, std::span<const TileCode> excluded = {}, bool withTsumo = true);
 
+    // Puts a word in front of the player, reading in that player's direction; beside the pond where it would hide tiles.
+    void showWord(const std::shared_ptr<DisplayObject>& word);
+
+    // For as long as something else lies in the label's place.
+    void setInfoCovered(bool covered) { mInfo->setAlpha(covered ? 0 : 1); }
+
     void updateKyokuScore(int change);
     // For a restored hand end, whose change the total already holds.
     void restoreKyokuScore(int change);

@@ -12,6 +12,8 @@ constexpr double H = Config::HAI_HEIGHT;
 constexpr int FULL_HAND = 13;
 constexpr double TSUMO_GAP = 0.2 * W;
 constexpr double FURO_GAP = 0.1 * W;
+constexpr double RAISE_HEIGHT = PlayerView::RAISE * H;
+constexpr double WORD_Y = -30;
 constexpr Point KAWA_SCALE = {0.75, 0.7};
 
 // What differs between the human's seat, which fills the screen's width, and the three smaller ones.
@@ -24,7 +26,7 @@ struct SeatMetrics {
     double infoLift;    // ...and for a raised tile.
 };
 
-constexpr SeatMetrics HUMAN_SEAT = {-7.1 * W, 0.8, 7.2 * W, 4, 1.5 * W, PlayerView::RAISE* H};
+constexpr SeatMetrics HUMAN_SEAT = {-7.1 * W, 0.8, 7.2 * W, 4, 1.5 * W, RAISE_HEIGHT};
 constexpr SeatMetrics CPU_SEAT = {-6.5 * W, 0.9, 8.8 * W, 3, 0, 0};
 
 const SeatMetrics& metricsOf(const PlayerView& seat) {
@@ -87,6 +89,15 @@ void PlayerView::showPlayerViewInfo(int score) {
 
     mRichi->setScale(mInfo->scaleX(), mInfo->scaleY());
     mRichi->setPosition({mInfo->bounds().centre().x, mInfo->y() - 0.8 * mRichi->height()});
+}
+
+void PlayerView::showWord(const std::shared_ptr<DisplayObject>& word) {
+    addChild(word);
+    word->setScale(1 / scaleX(), 1 / scaleY());
+    word->setPosition({0, std::min(WORD_Y, -(H + word->height()) / 2)});
+
+    const Rect kawa = mKawa->bounds();
+    if (!kawa.intersection(word->bounds()).isEmpty()) word->setX(kawa.right() + FURO_GAP + word->width() / 2);
 }
 
 }  // namespace tilvane

@@ -6,7 +6,7 @@ namespace tilvane {
 
 WordView::WordView(double fontSize, Color color)
     : mPlate(emplaceChild<Quad>(0, 0, 0x000000)), mText(Common::createTextField(fontSize, color)) {
-    mPlate->setAlpha(0.8);
+    mPlate->setAlpha(0.88);
     mPlate->setCornerRadius(fontSize / 3);
     addChild(mText);
     setTouchable(false);

@@ -140,17 +140,17 @@ std::vector<std::string> differencesFromEngine(const GameScene& scene) {
     return comparison.faults;
 }
 
-std::vector<std::string> collisions(const GameScene& scene) {
+std::vector<std::string> collisions(const GameLayer& layer, const Rect& gameArea) {
     // A tile's picture has a dark rim, on which another may lie.
     constexpr double RIM = 1;
     std::vector<Piece> pieces;
-    gatherPieces(scene.getGameLayer(), pieces, true);
+    gatherPieces(layer, pieces, true);
 
     std::vector<std::string> faults;
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         const Rect inner = piece->bounds.inflated(-RIM, -RIM);
-        if (!scene.getGameArea().contains({inner.x, inner.y}) ||
-            !scene.getGameArea().contains({inner.right(), inner.bottom()})) {
+        if (!gameArea.contains({inner.x, inner.y}) ||
+            !gameArea.contains({inner.right(), inner.bottom()})) {
             faults.push_back(describe(*piece) + " is off the table");
         }
         for (auto other = pieces.begin(); other != piece; ++other) {

@@ -13,7 +13,7 @@ namespace tilvane::test {
 std::vector<std::string> differencesFromEngine(const GameScene& scene);
 
 // Tiles, labels, sticks and the centre's texts that lie on one another or off the game area.
-std::vector<std::string> collisions(const GameScene& scene);
+std::vector<std::string> collisions(const GameLayer& layer, const Rect& gameArea);
 
 // Every tile and text of the table with its place and look, in an order that does not depend on how it came there.
 std::vector<std::string> describeTable(const GameScene& scene);

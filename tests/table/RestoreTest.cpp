@@ -1,0 +1,111 @@
+#include <fstream>
+
+#include "engine/sim/MatchSim.h"
+#include "TableTest.h"
+
+namespace tilvane::test {
+namespace {
+
+class Restore : public TableTest {
+protected:
+    std::vector<std::string> record() { return scene().getGameEngine().matchSim().tonpuLog().lines().mLogKyokuHaifuList; }
+
+    void leaveAndComeBack(Prompt prompt) {
+        const auto table = describeTable(scene());
+        const auto texts = settledTexts();
+        player.leave();
+        player.enter();
+
+        // A finished match comes back on its last hand's result.
+        if (prompt == Prompt::GameEnd) player.play();
+        ASSERT_EQ(player.waitForPrompt(), prompt);
+        EXPECT_THAT(describeTable(scene()), testing::ContainerEq(table));
+        EXPECT_EQ(settledTexts(), texts);
+    }
+
+    std::multiset<std::string> settledTexts() {
+        advanceSeconds(0.2);
+        const auto texts = app.texts();
+        return {texts.begin(), texts.end()};
+    }
+};
+
+TEST_F(Restore, GivesTheTableThatWasLeftAtEveryKindOfPrompt) {
+    Setting::i().set(Setting::GAME_MODE, Setting::GAME_MODE_TONPU);
+    Setting::i().set(Setting::AUTO_DAPAI_AFTER_RICHI, Setting::OFF);
+    player.enter();
+    for (const Style style : {Style::Closed, Style::Caller}) {
+        player.style = style;
+        Prompt prompt{};
+        for (int step = 0; prompt != Prompt::GameEnd && !HasFailure(); ++step) {
+            prompt = player.waitForPrompt();
+            if (step % 3 == 0 || prompt != Prompt::Turn) leaveAndComeBack(prompt);
+            player.play();
+        }
+        player.playUntil(Prompt::Turn);
+    }
+}
+
+TEST_F(Restore, AWinComesBackAtOnceAndInSilenceWithItsTileAndTheTotals) {
+    player.enterAt([](const Position& at) {
+        return at.taku.mAgariType == AgariType::Tsumo && at.human().isRichi() && at.human().mKyokuScore < 0;
+    });
+    EXPECT_EQ(seat().info().scoreText().text(), toText(human().mScore));
+    EXPECT_TRUE(scene().getPlayerViewManager().getCurrentPlayerView()->getTsumo()->isFaceUp());
+    EXPECT_TRUE(app.findText("ツモ"));
+    EXPECT_THAT(app.audio.heard(), ElementsAre("kachi03.mp3"));
+}
+
+TEST_F(Restore, ASeatWhoseRichiTileWasCalledIsInRichiAndTurnsItsNextDiscard) {
+    const auto lostItsRichiTile = [](const Player& seat) {
+        return seat.isRichi() && seat.mKawa.back().isCalled && seat.mRichiIndex == std::ssize(seat.mKawa) - 1;
+    };
+    player.style = Style::Caller;
+    player.enterAt([&](const Position& at) { return at.turn() && std::ranges::any_of(at.taku.mPlayers, lostItsRichiTile); });
+    const int id = std::ranges::find_if(player.taku().mPlayers, lostItsRichiTile)->id();
+    const PlayerView& declarer = *scene().getPlayerViewManager().getPlayerById(id);
+    EXPECT_TRUE(declarer.isRichi());
+
+    const std::size_t place = declarer.kawa().hais().size();
+    player.style = Style::Closed;
+    while (player.waitForPrompt() != Prompt::KyokuEnd && declarer.kawa().hais().size() == place) player.play();
+    EXPECT_TRUE(declarer.kawa().hais().at(place)->isSideways());
+}
+
+TEST_F(Restore, AHideSavesEvenAMoveThatHasNotBeenShownYet) {
+    player.enterAt(isPlainTurn);
+    player.play();
+    const auto played = record();
+    app.deactivate();
+    app.relaunch();
+    player.enter();
+    player.waitForPrompt();
+    EXPECT_THAT(std::span(played), testing::ElementsAreArray(record().data(), played.size()));
+}
+
+TEST_F(Restore, AHideBeforeTheLoadLeavesTheSavedMatchAlone) {
+    savePosition(Style::Closed, endedBy(AgariType::Ron));
+    SceneManager::i().replaceScene(SceneBase::create<GameScene>());
+    app.settle();
+    ASSERT_FALSE(scene().getPlayerViewManager().getHumanPlayer());
+    SceneManager::i().onHide();
+    advanceSeconds(1);
+    EXPECT_TRUE(app.findText("ポーズ中"));
+
+    SceneManager::i().onShow();
+    EXPECT_EQ(player.play(), Prompt::KyokuEnd);
+    EXPECT_EQ(player.taku().mAgariType, AgariType::Ron);
+    player.playUntil(Prompt::Turn);
+}
+
+TEST_F(Restore, ADamagedSaveGivesANewMatch) {
+    app.quit();
+    std::ofstream(app.dataDir() / "Save.json") << R"({"save1": {"mState": "wait_action", "mj": {}}})";
+    app.launch();
+    player.enter();
+    player.waitForPrompt();
+    EXPECT_EQ(player.taku().mKyoku, 0);
+}
+
+}  // namespace
+}  // namespace tilvane::test

@@ -1,0 +1,138 @@
+#include "base/DeploymentSettings.h"
+#include "engine/store/Score.h"
+#include "shell/screen/MultipleScreenSizeHelper.h"
+#include "shell/social/GameCenterCalls.h"
+#include "support/screen/Search.h"
+#include "TableTest.h"
+
+namespace tilvane::test {
+namespace {
+
+using testing::IsSupersetOf;
+
+const std::vector<ScoreData> CHANGES = {{.kaze = Wind::South, .kyokuScore = 7700},
+                                        {.kaze = Wind::West},
+                                        {.kaze = Wind::North, .kyokuScore = -7700},
+                                        {.kaze = Wind::East}};
+
+const GameEndData RANKING = {{{.kaze = Wind::West, .score = 48000, .score1000 = 48},
+                              {.kaze = Wind::East, .score = 25000, .score1000 = 0},
+                              {.kaze = Wind::North, .score = 26100, .score1000 = -9},
+                              {.kaze = Wind::South, .score = 900, .score1000 = -39}},
+                             1};
+
+void tapShare(Popup& popup, std::string_view service) {
+    const auto buttons = findAll<ButtonCustom>(popup);
+    tap(**std::ranges::find(buttons, service, &ButtonCustom::name));
+}
+
+class Result : public TableTest {
+protected:
+    Result() : TableTest({.width = 640, .height = 1136, .device = Device::IPhone}) {}
+
+    template <class T, class Record>
+    Popup& show(const Record& record) {
+        std::make_shared<T>(record, Popup::Choice{}, Popup::Choice{})->show(ResultPopup::OFFSET_Y);
+        return *PopupStack::i().top();
+    }
+
+    int framesUntil(const std::function<bool()>& condition) {
+        int frames = 0;
+        EXPECT_TRUE(app.waitFor([&] { return condition() || ++frames == 0; }));
+        return frames;
+    }
+};
+
+TEST_F(Result, AHandsPopupShowsReadingsAndSeatsAndSharesTheHumansChange) {
+    Popup& popup = show<KyokuEndPopup>(KyokuEndData{"30符 四飜ロン", {"平和(1飜)", "一気通貫(2飜)", "ドラ1飜"}, CHANGES});
+    EXPECT_THAT(app.texts(), IsSupersetOf({"30符 四飜ロン", "ピンフ", "+7,700 ", "-7,700 ", "+0 "}));
+    const auto at = [&](const char* text) { return app.findText(text)->globalBounds(); };
+    EXPECT_EQ(at("ドラ1飜").x, at("平和(1飜)").x);
+    EXPECT_GE(at("一気通貫(2飜)").x, at("平和(1飜)").right());
+    EXPECT_LT(at("北家").y, at("西家").y);
+    EXPECT_LT(at("西家").y, at("南家").y);
+    EXPECT_LT(at("東家").x, at("西家").x);
+    EXPECT_EQ(app.findText("南家")->style().color, 0xFFFF00);
+
+    tapShare(popup, "twitter");
+    ASSERT_EQ(app.shareBridge->shared.size(), 1);
+    EXPECT_EQ(app.shareBridge->shared[0].message, "+7,700点 30符 四飜ロン Tilvane! ");
+    EXPECT_EQ(app.shareBridge->shared[0].link, DeploymentSettings::i().shortLink);
+    EXPECT_TRUE(app.shareBridge->shared[0].picture);
+
+    tapShare(popup, "line");
+    EXPECT_THAT(app.browser.opened, ElementsAre(testing::HasSubstr("/R/msg/text/?%2B7")));
+}
+
+TEST_F(Result, AMatchsPopupSharesTheHumansRankNotTheWinners) {
+    Popup& popup = show<GameEndPopup>(RANKING);
+    EXPECT_THAT(app.texts(), IsSupersetOf({"1位", "+48", "48,000点", "+0", "-39", "900点"}));
+    EXPECT_EQ(app.findText("東家")->style().color, 0xFFFF00);
+    EXPECT_EQ(app.findText("西家")->style().color, 0xFFFFFF);
+    tapShare(popup, "facebook");
+    EXPECT_EQ(app.shareBridge->shared.at(0).message, "2位 25,000点(+0)点 Tilvane! ");
+}
+
+TEST_F(Result, ThirteenYakuStayOnALowScreenAboveTheirAd) {
+    app.resize(640, 960);
+    const Rect popup = show<KyokuEndPopup>(KyokuEndData{"役満貫ツモ", {13, "門前清模和(1飜)"}, CHANGES}).bounds();
+    EXPECT_GE(popup.x, 0);
+    EXPECT_GE(popup.y, 0);
+    EXPECT_LE(popup.bottom() + 100, MultipleScreenSizeHelper::i().appRect().height);
+}
+
+TEST_F(Result, ARonPlaysItsWordThenThePopupThenTheOpenHandsAtTheGameSpeed) {
+    app.gameCenter->isSignedIn = true;
+    for (const auto& [speed, scale] : {std::pair{0, 1.0}, {300, 3.0}}) {
+        SCOPED_TRACE(speed);
+        Setting::i().set(Setting::GAME_SPEED, speed);
+        player.enterAt(offersAnswer(MoveLetter::Win));
+        const HaiViewPtr winningTile = scene().getPlayerViewManager().getClaimableHai(NO_TILE);
+        const HaiViewPtr hiddenTile = scene().getPlayerViewManager().getPlayers()[1]->getTehai().front();
+        app.audio.played.clear();
+
+        player.play();
+        EXPECT_NEAR(framesUntil([] { return PopupStack::i().top(); }), 0.81 / scale / FRAME, 2.5);
+        EXPECT_NEAR(framesUntil([&] { return hiddenTile->isFaceUp(); }), 0.5 / scale / FRAME, 1);
+        EXPECT_THAT(app.audio.heard(), ElementsAre("ron.mp3", "conga01.mp3"));
+        EXPECT_TRUE(app.findText("ロン"));
+        EXPECT_TRUE(winningTile->isBlinking());
+        player.leave();
+    }
+    ASSERT_EQ(app.gameCenter->scores.size(), 2);
+    EXPECT_THAT(app.gameCenter->scores.back(), testing::Pair(LEADERBOARD_KYOKU_WINS, Score::i().get(Score::KYOKU_WINNING_NUM)));
+}
+
+TEST_F(Result, TouchesToggleAHandsPopupButNotThroughTheMenuNorInTheNextHand) {
+    player.enterAt(endedBy(AgariType::Ryukyoku));
+    app.tapText("卓表示");
+    EXPECT_FALSE(app.findText("流局"));
+    player.tapTable();
+    EXPECT_TRUE(app.findText("流局"));
+
+    app.tapText("新規");
+    player.tapTable();
+    app.tapText("キャンセル");
+    app.tapText("次の局");
+    player.waitForPrompt();
+    player.tapTable();
+    EXPECT_EQ(PopupStack::i().size(), 0);
+}
+
+TEST_F(Result, LeavingTheLastHandsPopupAtOnceStillEndsTheMatch) {
+    player.enterAt([](const Position& at) {
+        return offersAnswer(MoveLetter::Win)(at) && at.taku.getBakaze() == Wind::South && at.taku.kyokuNumber() == 4 &&
+               at.taku.dealer() != at.human().mIndex;
+    });
+    player.play();
+    ASSERT_TRUE(app.waitFor([&] { return app.findText("次の局"); }));
+    app.tapText("次の局");
+    EXPECT_EQ(player.waitForPrompt(), Prompt::GameEnd);
+    advanceSeconds(1);
+    player.tapTable();
+    EXPECT_TRUE(app.findText(groupThousands(human().mScore) + "点"));
+    EXPECT_TRUE(app.findText("-- 結果発表 --"));
+}
+
+}  // namespace
+}  // namespace tilvane::test
