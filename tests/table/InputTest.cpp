@@ -1,6 +1,6 @@
+#include "TableTest.h"
 #include "support/screen/Search.h"
 #include "table/button/HaiButton.h"
-#include "TableTest.h"
 
 namespace tilvane::test {
 namespace {
@@ -95,6 +95,7 @@ TEST_F(Input, RichiModeLeavesOnlyTheOfferedDiscardsToTap) {
 }
 
 TEST_F(Input, TheHandsCopyOfTheDrawnTileDeclaresRichiToo) {
+    player.style = Style::Silent;
     player.enterAt([](const Position& at) {
         return offersRichi(at) && at.human().mTehai[at.turn()->tsumo] > 0 &&
                std::ranges::count(at.turn()->richiActionDataList, MoveLetter::DiscardDrawn, &ActionData::code) > 0;
@@ -128,11 +129,13 @@ TEST_F(Input, InRichiOnlyTheDrawnTileCanGoAndTheSettingDiscardsIt) {
 }
 
 TEST_F(Input, TheAutomaticDiscardStopsForAWinAndForAKan) {
-    player.enterAt([](const Position& at) { return at.turn() && at.human().isRichi() && at.turn()->tsumoAgariActionData; });
+    player.enterAt(
+        [](const Position& at) { return at.turn() && at.human().isRichi() && at.turn()->tsumoAgariActionData; });
     EXPECT_TRUE(app.findText("ツ  モ"));
     player.leave();
-    player.enterAt(
-        [](const Position& at) { return at.turn() && at.human().isRichi() && !at.turn()->ankanActionDataList.empty(); });
+    player.enterAt([](const Position& at) {
+        return at.turn() && at.human().isRichi() && !at.turn()->ankanActionDataList.empty();
+    });
     EXPECT_TRUE(app.findText("カ  ン"));
 }
 
@@ -144,7 +147,8 @@ TEST_F(Input, AWinThatIsNotAllowedIsExplainedAndNotSent) {
         const char* notice;
     };
     const auto offersTsumoWithoutYaku = [](const Position& at) {
-        return at.turn() && at.turn()->tsumoAgariActionData && at.turn()->tsumoAgariActionData->code == MoveLetter::NoYaku;
+        return at.turn() && at.turn()->tsumoAgariActionData &&
+               at.turn()->tsumoAgariActionData->code == MoveLetter::NoYaku;
     };
     const Case cases[] = {
         {Style::Caller, offersAnswer(MoveLetter::NoYaku), "ロ  ン", "役がありません。"},
@@ -169,9 +173,9 @@ TEST_F(Input, SeveralRunsOpenARowThatHoldsTheTableUntilOneIsChosen) {
     player.enterAt([](const Position& at) { return at.window() && at.window()->getChiList().size() == 3; });
     const TileCode called = player.taku().getLastSutehai();
     app.tapText("チ  ー");
-    EXPECT_THAT(optionRow(), ElementsAre(ElementsAre(called - 2, called - 1, called),
-                                         ElementsAre(called - 1, called, called + 1),
-                                         ElementsAre(called, called + 1, called + 2)));
+    EXPECT_THAT(optionRow(),
+                ElementsAre(ElementsAre(called - 2, called - 1, called), ElementsAre(called - 1, called, called + 1),
+                            ElementsAre(called, called + 1, called + 2)));
     player.tapTable();
     ASSERT_TRUE(isAsked());
 
@@ -185,7 +189,7 @@ TEST_F(Input, SeveralRunsOpenARowThatHoldsTheTableUntilOneIsChosen) {
 }
 
 TEST_F(Input, TwoKansOpenARowOfFourTilesEach) {
-    player.style = Style::Caller;
+    player.style = Style::Hoarder;
     player.enterAt([](const Position& at) {
         return at.turn() && at.turn()->ankanActionDataList.size() + at.turn()->kakanActionDataList.size() == 2;
     });
@@ -197,9 +201,8 @@ TEST_F(Input, TwoKansOpenARowOfFourTilesEach) {
 
     tap(*findAll<HaiButton>(scene())[1]);
     player.waitForPrompt();
-    EXPECT_TRUE(std::ranges::any_of(human().mFuros, [&](const Furo& furo) {
-        return isKan(furo.mType) && furo.mHai == options[1][0];
-    }));
+    EXPECT_TRUE(std::ranges::any_of(human().mFuros,
+                                    [&](const Furo& furo) { return isKan(furo.mType) && furo.mHai == options[1][0]; }));
 }
 
 TEST_F(Input, TheTileToCallBlinksUntilATapPassesAndTheNextDrawShowsAtOnce) {
@@ -211,6 +214,17 @@ TEST_F(Input, TheTileToCallBlinksUntilATapPassesAndTheNextDrawShowsAtOnce) {
     EXPECT_TRUE(discard->isVisible());
     EXPECT_FALSE(discard->isBlinking());
     EXPECT_TRUE(scene().getPlayerViewManager().getCurrentPlayerView()->getTsumo());
+}
+
+TEST_F(Input, WaitingForTheHumanRasterisesNoText) {
+    player.enterAt(offersAnswer(MoveLetter::Pon));
+    Display::i().draw();
+    const int rasterised = app.fonts.rasterisations();
+    for (int frame = 0; frame < 8; ++frame) {
+        advanceFrames();
+        Display::i().draw();
+    }
+    EXPECT_EQ(app.fonts.rasterisations(), rasterised);
 }
 
 TEST_F(Input, CallSkipPassesEverythingButARon) {

@@ -1,6 +1,6 @@
+#include "TableTest.h"
 #include "screens/MenuScene.h"
 #include "screens/ScoreScene.h"
-#include "TableTest.h"
 
 namespace tilvane::test {
 namespace {
@@ -33,6 +33,15 @@ TEST_F(Pause, TheNoticeHoldsTheGameAndItsSoundsUntilATapOnTheTable) {
     app.tapText("ポーズ中");
     EXPECT_FALSE(app.findText("ポーズ中"));
     EXPECT_EQ(clack->state, FakeAudio::State::Playing);
+    player.waitForPrompt();
+}
+
+TEST_F(Pause, TheToggleStopsTheGameWithoutANotice) {
+    startMoving();
+    scene().onPauseToggle();
+    expectStandstill();
+    EXPECT_FALSE(app.findText("ポーズ中"));
+    scene().onPauseToggle();
     player.waitForPrompt();
 }
 
@@ -104,7 +113,8 @@ TEST_F(Pause, ARestartAtAnyMomentGivesTheHandAsItWasDealt) {
 }
 
 TEST_F(Pause, ANewMatchLeavesNothingOfTheOldOne) {
-    for (const PositionTest& start : {PositionTest(offersRichi), offersAnswer(MoveLetter::Pon), endedBy(AgariType::Ron)}) {
+    for (const PositionTest& start :
+         {PositionTest(offersRichi), offersAnswer(MoveLetter::Pon), endedBy(AgariType::Ron)}) {
         player.enterAt(start);
         app.tapText("新規");
         app.tapText("新規ゲーム");

@@ -1,14 +1,16 @@
 #include <fstream>
 
-#include "engine/sim/MatchSim.h"
 #include "TableTest.h"
+#include "engine/sim/MatchSim.h"
 
 namespace tilvane::test {
 namespace {
 
 class Restore : public TableTest {
 protected:
-    std::vector<std::string> record() { return scene().getGameEngine().matchSim().tonpuLog().lines().mLogKyokuHaifuList; }
+    std::vector<std::string> record() {
+        return scene().getGameEngine().matchSim().tonpuLog().lines().mLogKyokuHaifuList;
+    }
 
     void leaveAndComeBack(Prompt prompt) {
         const auto table = describeTable(scene());
@@ -61,7 +63,8 @@ TEST_F(Restore, ASeatWhoseRichiTileWasCalledIsInRichiAndTurnsItsNextDiscard) {
         return seat.isRichi() && seat.mKawa.back().isCalled && seat.mRichiIndex == std::ssize(seat.mKawa) - 1;
     };
     player.style = Style::Caller;
-    player.enterAt([&](const Position& at) { return at.turn() && std::ranges::any_of(at.taku.mPlayers, lostItsRichiTile); });
+    player.enterAt(
+        [&](const Position& at) { return at.turn() && std::ranges::any_of(at.taku.mPlayers, lostItsRichiTile); });
     const int id = std::ranges::find_if(player.taku().mPlayers, lostItsRichiTile)->id();
     const PlayerView& declarer = *scene().getPlayerViewManager().getPlayerById(id);
     EXPECT_TRUE(declarer.isRichi());

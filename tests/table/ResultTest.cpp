@@ -1,9 +1,9 @@
+#include "TableTest.h"
 #include "base/DeploymentSettings.h"
 #include "engine/store/Score.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 #include "shell/social/GameCenterCalls.h"
 #include "support/screen/Search.h"
-#include "TableTest.h"
 
 namespace tilvane::test {
 namespace {
@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(Result, AHandsPopupShowsReadingsAndSeatsAndSharesTheHumansChange) {
-    Popup& popup = show<KyokuEndPopup>(KyokuEndData{"30符 四飜ロン", {"平和(1飜)", "一気通貫(2飜)", "ドラ1飜"}, CHANGES});
+    Popup& popup =
+        show<KyokuEndPopup>(KyokuEndData{"30符 四飜ロン", {"平和(1飜)", "一気通貫(2飜)", "ドラ1飜"}, CHANGES});
     EXPECT_THAT(app.texts(), IsSupersetOf({"30符 四飜ロン", "ピンフ", "+7,700 ", "-7,700 ", "+0 "}));
     const auto at = [&](const char* text) { return app.findText(text)->globalBounds(); };
     EXPECT_EQ(at("ドラ1飜").x, at("平和(1飜)").x);
@@ -100,7 +101,8 @@ TEST_F(Result, ARonPlaysItsWordThenThePopupThenTheOpenHandsAtTheGameSpeed) {
         player.leave();
     }
     ASSERT_EQ(app.gameCenter->scores.size(), 2);
-    EXPECT_THAT(app.gameCenter->scores.back(), testing::Pair(LEADERBOARD_KYOKU_WINS, Score::i().get(Score::KYOKU_WINNING_NUM)));
+    EXPECT_THAT(app.gameCenter->scores.back(),
+                testing::Pair(LEADERBOARD_KYOKU_WINS, Score::i().get(Score::KYOKU_WINNING_NUM)));
 }
 
 TEST_F(Result, TouchesToggleAHandsPopupButNotThroughTheMenuNorInTheNextHand) {
@@ -120,9 +122,9 @@ TEST_F(Result, TouchesToggleAHandsPopupButNotThroughTheMenuNorInTheNextHand) {
 }
 
 TEST_F(Result, LeavingTheLastHandsPopupAtOnceStillEndsTheMatch) {
+    Setting::i().set(Setting::GAME_MODE, Setting::GAME_MODE_TONPU);
     player.enterAt([](const Position& at) {
-        return offersAnswer(MoveLetter::Win)(at) && at.taku.getBakaze() == Wind::South && at.taku.kyokuNumber() == 4 &&
-               at.taku.dealer() != at.human().mIndex;
+        return offersAnswer(MoveLetter::Win)(at) && at.taku.kyokuNumber() == 4 && at.taku.dealer() != at.human().mIndex;
     });
     player.play();
     ASSERT_TRUE(app.waitFor([&] { return app.findText("次の局"); }));

@@ -1,6 +1,6 @@
+#include "TableTest.h"
 #include "engine/record/ParseTonpuStr.h"
 #include "shell/Common.h"
-#include "TableTest.h"
 
 namespace tilvane::test {
 namespace {
@@ -39,7 +39,8 @@ protected:
     TestApp app;
     Rect area = {0, 0, 320, 430};
     bool isBuilt = false;
-    std::shared_ptr<GameLayer> layer = std::make_shared<GameLayer>();
+    std::shared_ptr<Container> root = std::make_shared<Container>();
+    std::shared_ptr<GameLayer> layer = root->emplaceChild<GameLayer>();
     TimeLineCustom timeline{"raise"};
     TakuViewManager taku{*layer, [this] { isBuilt = true; }};
     PlayerViewManager players{*layer, taku.pool(), timeline};
@@ -75,12 +76,19 @@ TEST_F(Views, TheSeatsFollowTheHumanAroundTheTableInTurnOrder) {
     EXPECT_THAT(players.getPlayerById(1)->position(), isAt(160, 51.6));
     EXPECT_THAT(players.getPlayerById(2)->position(), isAt(16, 180.6));
     EXPECT_EQ(players.getPlayerById(4)->rotation(), Common::toRadians(-90));
+    EXPECT_EQ(players.getPlayerIdxById(1), 2);
+    EXPECT_EQ(players.getPlayerIdByIdx(3), 2);
+    EXPECT_FALSE(players.getPlayerIdxById(5) || players.getPlayerIdByIdx(4));
+    EXPECT_EQ(getPosString(relativePos(4, 1)), "下家");
+
+    players.createPlayers(std::vector<PlayerGameData>{{1, "CPU1"}, {2, "You"}});
+    EXPECT_THAT(players.getPlayerById(1)->position(), isAt(160, 51.6));
 }
 
 TEST_F(Views, APondFillsRowsOfSixAroundItsSidewaysTile) {
     const auto kawa = std::make_shared<KawaView>();
-    const HaiViews hais = makeHais(22);
-    for (int i = 0; i < 21; ++i) {
+    const HaiViews hais = makeHais(21);
+    for (int i = 0; i < 20; ++i) {
         if (i == 6) kawa->setRichiIndexNextHai();
         kawa->addHai(hais[i]);
     }
@@ -88,18 +96,19 @@ TEST_F(Views, APondFillsRowsOfSixAroundItsSidewaysTile) {
     EXPECT_THAT(hais[6]->position(), isAt(-49.5, 37.4));
     EXPECT_THAT(hais[7]->position(), isAt(-22, 33));
     EXPECT_THAT(hais[12]->position(), isAt(-55, 66));
-    EXPECT_THAT(hais[20]->position(), isAt(121, 66));
+    EXPECT_THAT(hais[19]->position(), isAt(99, 66));
 
     const Rect threeRows = kawa->bounds();
-    kawa->addHai(hais[21]);
-    EXPECT_THAT(hais[21]->position(), isAt(11, 99));
+    kawa->addHai(hais[20]);
+    EXPECT_THAT(hais[20]->position(), isAt(-11, 99));
     EXPECT_DOUBLE_EQ(kawa->bounds().y, threeRows.y);
     EXPECT_DOUBLE_EQ(kawa->bounds().bottom(), threeRows.bottom());
 }
 
 TEST_F(Views, AMeldIsCentredWithItsAddedTileOnTheSidewaysOne) {
     const HaiViews hais = makeHais(4);
-    const auto meld = std::make_shared<FuroView>(FuroType::Pon, SeatPos::ShimoTya, HaiViews(hais.begin(), hais.end() - 1));
+    const auto meld =
+        std::make_shared<FuroView>(FuroType::Pon, SeatPos::ShimoTya, HaiViews(hais.begin(), hais.end() - 1));
     EXPECT_FALSE(meld->getChankanHai(TILE_EAST));
     meld->addKakanHai(hais[3]);
     EXPECT_THAT(hais[0]->position(), isAt(-27.5, 0));
@@ -144,8 +153,8 @@ TEST_F(Views, NothingCollidesOnTheFullestTables) {
     };
     using enum FuroType;
     const Case cases[] = {
-        {"closed hands with run-on ponds", {}, 21},
-        {"four pons", {Pon, Pon, Pon, Pon}, 21},
+        {"closed hands with run-on ponds", {}, 20},
+        {"four pons", {Pon, Pon, Pon, Pon}, 20},
         {"one kan", {Minkan}, 18},
         {"four kans", {Minkan, Minkan, Minkan, Minkan}, 24},
         {"added kans over a full pond", {Kakan, Kakan, Kakan, Kakan}, 18},
@@ -159,7 +168,9 @@ TEST_F(Views, NothingCollidesOnTheFullestTables) {
             players.recalcLayout();
             players.kyokuReset();
             taku.kyokuReset();
-            taku.setKyokuData({.kyokuStr = "南4局 12本場(リーチ3)", .doraData = {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}, .restTsumoNum = 10});
+            taku.setKyokuData({.kyokuStr = "南4局 12本場(リーチ3)",
+                               .doraData = {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+                               .restTsumoNum = 10});
             taku.setUraDoraVisible();
 
             // Four such seats hold more tiles than there are, so each draws from a pool of its own.
@@ -181,7 +192,6 @@ TEST_F(Views, NothingCollidesOnTheFullestTables) {
                 seat->setPlayerKyokuData(data);
             }
             EXPECT_THAT(collisions(*layer, area), IsEmpty());
-            if (getenv("SHOT")) { for (auto&s:seats) s->showAllTehais(); app.scene()->sceneMC().addChild(std::make_shared<Quad>(320,480,0x105535)); app.scene()->addChild(layer); savePng(format("/tmp/table/full-{0}-{1}.png",height,&c-cases)); }
             for (const auto& seat : seats) seat->removeFromParent();
         }
     }

@@ -11,7 +11,7 @@ using Config::HAI_HEIGHT;
 using Config::HAI_WIDTH;
 
 constexpr int COLUMNS = 6;
-constexpr int MAX_RUN_ON = 3;
+constexpr int MAX_RUN_ON = 2;
 
 }  // namespace
 

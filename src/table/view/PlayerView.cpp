@@ -90,6 +90,10 @@ void PlayerView::showAllTehais() {
     if (mTsumo) mTsumo->setFaceUp(true);
 }
 
+void PlayerView::updateCardsOrder() {
+    for (const auto& hai : mTehai) addChild(hai);
+}
+
 void PlayerView::setGrayHais(bool gray, std::span<const TileCode> excluded, bool withTsumo) {
     const auto apply = [&](HaiView& hai) {
         if (std::ranges::count(excluded, hai.hai()) == 0) hai.setGray(gray);

@@ -54,9 +54,12 @@ public:
     void setPlayerKyokuData(const PlayerKyokuData& data);
     void setTurn(bool isTurn);
     void showAllTehais();
+    // Brings the hand in front of the seat's other parts.
+    void updateCardsOrder();
     void setGrayHais(bool gray, std::span<const TileCode> excluded = {}, bool withTsumo = true);
 
-    // Puts a word in front of the player, reading in that player's direction; beside the pond where it would hide tiles.
+    // Puts a word in front of the player, reading in that player's direction; beside the pond where it would hide
+    // tiles.
     void showWord(const std::shared_ptr<DisplayObject>& word);
 
     // For as long as something else lies in the label's place.

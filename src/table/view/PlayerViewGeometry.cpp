@@ -22,12 +22,12 @@ struct SeatMetrics {
     double furoScale;
     double furoLimit;  // Further right the melds would leave the screen or meet the next seat.
     int kawaRows;
-    double infoIndent;  // The human's label leaves room for the melds of the seat on the left...
-    double infoLift;    // ...and for a raised tile.
+    double infoIndent;  // Keeps the label clear of the melds of the seat on the left.
+    double infoLift;    // Keeps it clear of a raised tile and of an added kan.
 };
 
 constexpr SeatMetrics HUMAN_SEAT = {-7.1 * W, 0.8, 7.2 * W, 4, 1.5 * W, RAISE_HEIGHT};
-constexpr SeatMetrics CPU_SEAT = {-6.5 * W, 0.9, 8.8 * W, 3, 0, 0};
+constexpr SeatMetrics CPU_SEAT = {-6.5 * W, 0.9, 8.8 * W, 3, 0, 0.12 * H};
 
 const SeatMetrics& metricsOf(const PlayerView& seat) {
     return seat.isHumanType() ? HUMAN_SEAT : CPU_SEAT;
@@ -50,17 +50,17 @@ void PlayerView::layoutFuro() {
     if (mFuro.empty()) return;
 
     const SeatMetrics& metrics = metricsOf(*this);
-    const auto startAfter = [&](double hais) { return metrics.tehaiLeft + hais * W + 2 * TSUMO_GAP; };
-
-    // Kans are wider than the three tiles they replace. The room is taken as it is beside a drawn tile, so that the
-    // melds keep one size from turn to turn.
     const auto melds = static_cast<double>(mFuro.size());
-    const double room = metrics.furoLimit - startAfter(FULL_HAND + 1 - 3 * melds) - (melds - 1) * FURO_GAP;
+
+    // The melds leave the drawn tile's place free, so they lie still from turn to turn.
+    double edge = metrics.tehaiLeft + (FULL_HAND + 1 - 3 * melds) * W + 2 * TSUMO_GAP;
+
+    // Kans are wider than the three tiles they replace, and may have to shrink.
     double width = 0;
     for (const auto& furo : mFuro) width += furo->localBounds().width;
+    const double room = metrics.furoLimit - edge - (melds - 1) * FURO_GAP;
     const double scale = std::min(metrics.furoScale, room / width);
 
-    double edge = startAfter(mTehai.size() + (mTsumo ? 1 : 0));
     for (const auto& furo : mFuro) {
         furo->setScale(scale);
         furo->setPosition({edge + furo->width() / 2, 0});

@@ -41,8 +41,19 @@ PlayerViewManager::PlayerViewManager(GameLayer& layer, HaiPool& pool, TimeLineCu
     : mLayer(layer), mPool(pool), mTimeline(timeline) {}
 
 PlayerView* PlayerViewManager::getPlayerById(int id) const {
+    const auto index = getPlayerIdxById(id);
+    return index ? mPlayers[*index].get() : nullptr;
+}
+
+std::optional<std::size_t> PlayerViewManager::getPlayerIdxById(int id) const {
     const auto found = std::ranges::find(mPlayers, id, &PlayerView::id);
-    return found == mPlayers.end() ? nullptr : found->get();
+    if (found == mPlayers.end()) return std::nullopt;
+    return found - mPlayers.begin();
+}
+
+std::optional<int> PlayerViewManager::getPlayerIdByIdx(std::size_t index) const {
+    if (index >= mPlayers.size()) return std::nullopt;
+    return mPlayers[index]->id();
 }
 
 PlayerView* PlayerViewManager::getPlayerByName(std::string_view name) const {

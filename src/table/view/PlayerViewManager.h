@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     PlayerView* getCurrentPlayerView() const { return mCurrentPlayerView; }
     PlayerView* getPlayerById(int id) const;
     PlayerView* getPlayerByName(std::string_view name) const;
+
+    // Between a player id and a place in `getPlayers`.
+    std::optional<std::size_t> getPlayerIdxById(int id) const;
+    std::optional<int> getPlayerIdByIdx(std::size_t index) const;
 
     // Takes the seats off the table.
     void reset();

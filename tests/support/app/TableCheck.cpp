@@ -149,8 +149,7 @@ std::vector<std::string> collisions(const GameLayer& layer, const Rect& gameArea
     std::vector<std::string> faults;
     for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
         const Rect inner = piece->bounds.inflated(-RIM, -RIM);
-        if (!gameArea.contains({inner.x, inner.y}) ||
-            !gameArea.contains({inner.right(), inner.bottom()})) {
+        if (!gameArea.contains({inner.x, inner.y}) || !gameArea.contains({inner.right(), inner.bottom()})) {
             faults.push_back(describe(*piece) + " is off the table");
         }
         for (auto other = pieces.begin(); other != piece; ++other) {

@@ -13,11 +13,15 @@ namespace {
 
 constexpr int MAX_MATCHES = 500;
 
+bool makesCalls(Style style) {
+    return style == Style::Caller || style == Style::Hoarder;
+}
+
 TileCode chooseDiscard(Style style, const Taku& taku) {
     const Player& human = taku.currentPlayer();
     if (human.isRichi()) return human.mTsumo;
     const TileCounts tiles = human.tehaiWithTsumo();
-    if (style == Style::Closed) {
+    if (!makesCalls(style)) {
         Taku trial = taku;
         trial.currentPlayer().mSampleAI = {};
         trial.currentPlayer().mSampleAI.AIAction(MSG::Tsumo, trial.mTurn, trial);
@@ -25,7 +29,7 @@ TileCode chooseDiscard(Style style, const Taku& taku) {
         if (tiles[advice] > 0) return advice;
         if (human.mTsumo != NO_TILE) return human.mTsumo;
     }
-    return std::ranges::min(listTiles(tiles), {}, [&](TileCode tile) { return tiles[tile]; });
+    return std::ranges::min(listTiles(tiles), {}, [&](TileCode tile) { return tiles[tile] + 3 * human.hasPon(tile); });
 }
 
 // Plays one engine's match for all four seats.
@@ -96,10 +100,11 @@ private:
 
 std::string chooseAction(Style style, const Taku& taku, const BeforeActionData& turn) {
     if (const auto& win = turn.tsumoAgariActionData; win && win->code == MoveLetter::Win) return win->tonpuStr;
-    if (!turn.ankanActionDataList.empty()) return turn.ankanActionDataList.back().tonpuStr;
-    if (!turn.kakanActionDataList.empty()) return turn.kakanActionDataList.back().tonpuStr;
-    if (const auto& pairs = turn.richiActionDataList; !pairs.empty()) {
-        return richiPair(pairs[0].tonpuStr, pairs[1].tonpuStr);
+    if (style == Style::Closed || style == Style::Caller) {
+        const auto& richis = turn.richiActionDataList;
+        if (!turn.ankanActionDataList.empty()) return turn.ankanActionDataList.back().tonpuStr;
+        if (!turn.kakanActionDataList.empty()) return turn.kakanActionDataList.back().tonpuStr;
+        if (!richis.empty()) return richiPair(richis[0].tonpuStr, richis[1].tonpuStr);
     }
     const TileCode discard = chooseDiscard(style, taku);
     return moveToken(turn.turnId, discard == turn.tsumo ? MoveLetter::DiscardDrawn : MoveLetter::Discard, discard);
@@ -108,7 +113,7 @@ std::string chooseAction(Style style, const Taku& taku, const BeforeActionData& 
 std::string chooseReaction(Style style, int humanId, const BeforeReactionData& candidates) {
     const auto rons = candidates.getRonList(false);
     if (!rons.empty() && rons.front().code == MoveLetter::Win) return rons.front().tonpuStr;
-    if (style == Style::Caller) {
+    if (makesCalls(style)) {
         for (const auto& calls : {candidates.getKanList(), candidates.getPonList(), candidates.getChiList()}) {
             if (!calls.empty()) return calls.back().tonpuStr;
         }

@@ -10,9 +10,13 @@
 
 namespace tilvane::test {
 
-// Both win whenever they may. The first keeps its hand closed and declares riichi; the second hoards sets, and makes
-// every call and every kan it is offered.
-enum class Style { Closed, Caller };
+// Each wins whenever it may.
+enum class Style {
+    Closed,   // Makes no call, and declares riichi.
+    Silent,   // Makes no call, and declares nothing.
+    Caller,   // Collects sets, and makes every call and every kan it is offered.
+    Hoarder,  // Collects sets and calls, but keeps the fourth tiles in its hand.
+};
 
 // Each gives a move token.
 std::string chooseAction(Style style, const Taku& taku, const BeforeActionData& turn);
