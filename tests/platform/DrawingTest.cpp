@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -90,19 +89,17 @@ TEST_F(DrawingTest, ShrinkingAveragesAndTransparencyLendsNoColour) {
     for (int x = 2; x < 73; ++x) EXPECT_TRUE(looksLike(frame.at(x, 30), 0x800000)) << x;
 }
 
-TEST_F(DrawingTest, TilesInARowAreEquallyTallAndLeaveNoGap) {
-    const Texture tile = Texture::fromBitmap(pattern(88, 132, [](int, int) { return OPAQUE | WHITE; }), 4);
+TEST_F(DrawingTest, TilesInARowNeitherPartNorOverlap) {
+    // Half transparent, so that a column which is drawn twice shows as well as one which is not drawn.
+    const Texture tile = Texture::fromBitmap(pattern(88, 132, [](int, int) { return 0x80000000 | WHITE; }), 4);
     const auto row = stage.emplaceChild<Container>();
     for (int index = 0; index < 14; ++index) row->emplaceChild<Image>(tile)->setX(22 * index);
     row->setScale(0.7);
-    std::set<std::ptrdiff_t> heights;
     for (const double offset : {10.0, 10.2, 10.4, 10.6}) {
         row->setPosition({offset, offset});
         const Bitmap frame = screenshot();
-        for (int x = 17; x < 338; ++x) ASSERT_EQ(frame.at(x, 30), OPAQUE | WHITE) << x;
-        heights.insert(std::ranges::count(crop(frame, {100, 0, 1, 100}).pixels, OPAQUE | WHITE));
+        for (int x = 17; x < 338; ++x) ASSERT_TRUE(looksLike(frame.at(x, 30), 0x808080)) << x;
     }
-    EXPECT_EQ(heights, std::set<std::ptrdiff_t>{35});
 }
 
 TEST_F(DrawingTest, QuadsShadeAndRoundTheirCornersSmoothly) {

@@ -66,11 +66,11 @@ Rect Container::localBounds() const {
 
 DisplayObject* Container::hitTest(Point local) {
     if (!isVisible() || !isTouchable() || (mClipRect && !mClipRect->contains(local))) return nullptr;
-    for (auto child = mChildren.rbegin(); child != mChildren.rend(); ++child) {
-        if (!(*child)->isVisible() || !(*child)->isTouchable()) continue;
-        if (DisplayObject* hit = (*child)->hitTest((*child)->transform().inverse().apply(local))) {
+    for (auto index = mChildren.size(); index-- > 0;) {
+        DisplayObject& child = *mChildren[index];
+        if (!child.isVisible() || !child.isTouchable()) continue;
+        if (DisplayObject* hit = child.hitTest(child.transform().inverse().apply(local)))
             return mTouchGroup ? this : hit;
-        }
     }
     return nullptr;
 }

@@ -24,8 +24,8 @@ public:
 
     // How an area that does not fall on whole pixels gets there.
     enum class Snap {
-        Edges,  // each to its nearest, so shapes that abut or nest stay exact
-        Size,   // rounded up, so equal pictures are equal wherever they stand and leave no gap in a row
+        Edges,  // each to its nearest, so that neighbours neither part nor cover each other's rims
+        Size,   // rounded up, so that one picture serves wherever the area moves
     };
 
     Painter(PictureCache& pictures, const Matrix& toPixels, const Rect& clipPixels,

@@ -45,7 +45,7 @@ void Texture::draw(Painter& painter) const {
         painter.fill(mSource->area, mSource->color);
         return;
     }
-    painter.picture(mSource, mSource->area, Painter::Snap::Size, [this](const Painter::Raster& raster) {
+    painter.picture(mSource, mSource->area, Painter::Snap::Edges, [this](const Painter::Raster& raster) {
         return resample(mSource->bitmap, raster.width, raster.height);
     });
 }

@@ -41,6 +41,8 @@ public:
 
     void play();
     void playFromStart();
+
+    // From inside a callback it takes hold after the advance in progress.
     void pause() { mFrames.cancel(); }
     bool isPlaying() const { return mFrames.isActive(); }
 
