@@ -2,6 +2,7 @@
 
 #include "TableTest.h"
 #include "engine/sim/MatchSim.h"
+#include "engine/sim/Tenpai.h"
 
 namespace tilvane::test {
 namespace {
@@ -73,6 +74,21 @@ TEST_F(Restore, ASeatWhoseRichiTileWasCalledIsInRichiAndTurnsItsNextDiscard) {
     player.style = Style::Closed;
     while (player.waitForPrompt() != Prompt::KyokuEnd && declarer.kawa().hais().size() == place) player.play();
     EXPECT_TRUE(declarer.kawa().hais().at(place)->isSideways());
+}
+
+TEST_F(Restore, ARobbedKanTileBlinksInItsMeldBeforeAndAfter) {
+    player.style = Style::Caller;
+    player.enterAt([](const Position& at) {
+        if (!at.turn() || at.turn()->kakanActionDataList.empty()) return false;
+        const TileCode added = at.turn()->kakanActionDataList.back().hais.front();
+        return std::ranges::any_of(at.taku.mPlayers, [&](const Player& rival) {
+            return !rival.isHuman() && Tenpai::isAgari(rival.mTehai, added) && !rival.isFuriten();
+        });
+    });
+    player.play();
+    ASSERT_EQ(player.waitForPrompt(), Prompt::KyokuEnd);
+    EXPECT_TRUE(seat().getChankanHai(player.taku().mChankan)->isBlinking());
+    leaveAndComeBack(Prompt::KyokuEnd);
 }
 
 TEST_F(Restore, AHideSavesEvenAMoveThatHasNotBeenShownYet) {
