@@ -88,7 +88,10 @@ TEST_F(Restore, ARobbedKanTileBlinksInItsMeldBeforeAndAfter) {
     player.play();
     ASSERT_EQ(player.waitForPrompt(), Prompt::KyokuEnd);
     EXPECT_TRUE(seat().getChankanHai(player.taku().mChankan)->isBlinking());
-    leaveAndComeBack(Prompt::KyokuEnd);
+    player.leave();
+    player.enter();
+    ASSERT_EQ(player.waitForPrompt(), Prompt::KyokuEnd);
+    EXPECT_TRUE(seat().getChankanHai(player.taku().mChankan)->isBlinking());
 }
 
 TEST_F(Restore, AHideSavesEvenAMoveThatHasNotBeenShownYet) {

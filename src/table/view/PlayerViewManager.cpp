@@ -71,7 +71,7 @@ void PlayerViewManager::createPlayers(std::span<const PlayerGameData> players) {
     if (players.empty()) return;
     reset();
     for (const PlayerGameData& player : players) mPlayers.push_back(std::make_shared<PlayerView>(mPool, player));
-    std::ranges::rotate(mPlayers, std::ranges::find_if(mPlayers, &PlayerView::isHumanType));
+    std::rotate(mPlayers.begin(), std::ranges::find_if(mPlayers, &PlayerView::isHumanType), mPlayers.end());
     for (const auto& seat : mPlayers) mLayer.addChild(seat);
     recalcLayout();
 }

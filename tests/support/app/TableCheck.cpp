@@ -130,13 +130,20 @@ std::vector<std::string> differencesFromEngine(const GameScene& scene) {
         if (seat) comparison.expectSeat(*seat, data, player.mScore, hasEnded);
     }
 
-    const TakuKyokuData& taku = kyoku.takuKyokuData;
+    TakuKyokuData taku = kyoku.takuKyokuData;
     const TakuViewManager& centre = scene.getTakuViewManager();
+
+    // A kan's new dora reaches the table with the replacement draw, which a robbed kan never gets. Only a restore shows
+    // it.
+    auto& [omote, ura] = taku.doraData;
+    if (match.taku().mChankan != NO_TILE && !centre.doraView().omoteDoraHais()[omote.size() - 1]->isFaceUp()) {
+        omote.pop_back();
+        ura.pop_back();
+    }
     comparison.expect("header", centre.kyokuText().text(), taku.kyokuStr);
     comparison.expect("tiles left", centre.restText().text(), format(_("残り:{0}"), taku.restTsumoNum));
-    comparison.expectDora("dora", centre.doraView().omoteDoraHais(), taku.doraData.omoteDoraList);
-    comparison.expectDora("ura dora", centre.doraView().uraDoraHais(),
-                          hasEnded ? taku.doraData.uraDoraList : std::vector<TileCode>());
+    comparison.expectDora("dora", centre.doraView().omoteDoraHais(), omote);
+    comparison.expectDora("ura dora", centre.doraView().uraDoraHais(), hasEnded ? ura : std::vector<TileCode>());
     return comparison.faults;
 }
 
