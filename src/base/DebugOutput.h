@@ -14,12 +14,18 @@ class DebugOutput : public Service<DebugOutput> {
 public:
     using Sink = std::function<void(const std::string& line)>;
 
-    explicit DebugOutput(Sink sink) : mSink(std::move(sink)) {}
+    enum class Traces { Dropped, Written };
+
+    explicit DebugOutput(Sink sink, Traces traces = Traces::Written) : mSink(std::move(sink)), mTraces(traces) {}
 
     void write(const std::string& line) const { mSink(line); }
+    void trace(const std::string& text) const {
+        if (mTraces == Traces::Written) write(text);
+    }
 
 private:
     Sink mSink;
+    Traces mTraces;
 };
 
 // Writes the values as one line, separated by blanks.
@@ -28,6 +34,11 @@ void debugLine(const Args&... args) {
     if (const DebugOutput* output = DebugOutput::find()) {
         output->write(join(std::array<std::string, sizeof...(Args)>{toText(args)...}, " "));
     }
+}
+
+// For a lengthy account of what went right, which a program may drop while it still shows what went wrong.
+inline void debugTrace(const std::string& text) {
+    if (const DebugOutput* output = DebugOutput::find()) output->trace(text);
 }
 
 }  // namespace tilvane

@@ -5,30 +5,38 @@
 
 #include <gmock/gmock.h>
 
+#include "base/File.h"
+#include "base/Format.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
+struct Output {
+    std::vector<std::string> replies;
+    std::string errors;
+};
+
 // Runs the real program to the end of its input.
-std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
-    const test::TempFolder folder;
-    const std::string dir = folder.path().string();
-    {
-        std::ofstream input(dir + "/requests");
-        for (const std::string& request : requests) input << request << '\n';
-    }
+Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "") {
+    const std::filesystem::path& dir = folder.path();
+    std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
     const std::string command =
-        "'" ENGINE_DRIVER "' --data-dir '" + dir + "' <'" + dir + "/requests' >'" + dir + "/replies'";
+        format("cd '{0}' && '{1}' --data-dir . {2} <requests >replies 2>errors", dir.string(), ENGINE_DRIVER, options);
     EXPECT_EQ(std::system(command.c_str()), 0);
 
-    std::vector<std::string> replies;
-    std::ifstream output(dir + "/replies");
-    for (std::string line; std::getline(output, line);) replies.push_back(line);
-    return replies;
+    Output output{.errors = readFile(dir / "errors")};
+    std::ifstream replies(dir / "replies");
+    for (std::string line; std::getline(replies, line);) output.replies.push_back(line);
+    return output;
+}
+
+std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
+    return run(test::TempFolder(), requests).replies;
 }
 
 constexpr const char* HAND =
@@ -55,7 +63,19 @@ TEST(EngineDriver, SendsCommandsToOneEngine) {
                                     R"({"cmd":"getS","params":["nakiSkip"]})", R"({"cmd":"init_game","params":[-7]})"});
     ASSERT_EQ(replies.size(), 4U);
     EXPECT_EQ(replies[2], R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[],"value":1})");
-    EXPECT_THAT(replies[3], testing::HasSubstr("[GameSeed]-7"));
+    EXPECT_THAT(replies[3], HasSubstr("[GameSeed]-7"));
+}
+
+TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
+    const test::TempFolder folder;
+    const std::vector<std::string> hand = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
+                                           R"({"cmd":"init_kyoku","params":[1]})",
+                                           R"({"cmd":"action","params":["1A"]})"};
+    EXPECT_EQ(run(folder, hand).errors, "");
+    EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("* 1G南 1A"));
+
+    std::ofstream(folder.path() / "Score.json") << "{";
+    EXPECT_THAT(run(folder, hand).errors, HasSubstr("Score.json"));
 }
 
 TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {

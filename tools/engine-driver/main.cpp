@@ -15,6 +15,7 @@
 namespace {
 
 using namespace tilvane::driver;
+using tilvane::DebugOutput;
 
 Json parseRequest(const std::string& line) {
     // Copying a JSON value recurses, so unbounded nesting could overflow the stack.
@@ -43,9 +44,13 @@ int run(int argc, char** argv) {
     CLI::App app("Answers JSON requests to Tilvane's game logic, one a line, until the end of the input.");
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "The folder of the stores")->required();
+    bool isVerbose = false;
+    app.add_flag("--verbose", isVerbose, "Write the record of each finished hand to stderr");
     CLI11_PARSE(app, argc, argv);
 
-    const tilvane::DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; });
+    // Unasked, the records would soon fill the pipe of a client that reads only the replies, and block us.
+    const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
+                                  isVerbose ? DebugOutput::Traces::Written : DebugOutput::Traces::Dropped);
     CmdRequest commands(dataDir);
 
     // Each reply is flushed, because the other end may wait for it before it sends more.

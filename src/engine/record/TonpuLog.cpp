@@ -160,7 +160,7 @@ void TonpuLog::traceKyoku() {
 }
 
 void TonpuLog::printMFiles() {
-    debugLine(join(mFiles, "\n"));
+    debugTrace(join(mFiles, "\n"));
     clearMFiles();
 }
 
