@@ -17,10 +17,12 @@
 namespace tilvane {
 namespace {
 
-bool isRestorable(std::string_view stateWord) {
-    const auto state = parseEngineState(stateWord);
-    return state == EngineState::WaitInitGame || state == EngineState::WaitInitKyoku ||
-           state == EngineState::WaitAction || state == EngineState::WaitReaction;
+// A match that was saved in no state of play, as after "end", is not damaged; it only leaves nothing to take up.
+bool isAbandoned(const SavedMatch& saved) {
+    const auto state = parseEngineState(saved.stateWord);
+    const bool isInPlay = state == EngineState::WaitInitGame || state == EngineState::WaitInitKyoku ||
+                          state == EngineState::WaitAction || state == EngineState::WaitReaction;
+    return saved.gameMode != MatchSim::NO_MATCH && !isInPlay;
 }
 
 std::string awaitedIds(const MatchSim& matchSim) {
@@ -196,7 +198,7 @@ bool MahjongGameEngine::cmdSave() {
 // The match is restored beside the current one, which it replaces only once it has proved sound.
 bool MahjongGameEngine::cmdLoad() {
     const auto saved = SavedMatch::read();
-    if (saved && !isRestorable(saved->stateWord)) return false;
+    if (saved && isAbandoned(*saved)) return false;
     MatchSim restored;
     const auto state = saved ? restored.load2(*saved) : std::nullopt;
     if (!state) {

@@ -145,6 +145,16 @@ TEST_F(SavedMatchTest, AMatchThatWasEndedIsRefusedWithoutAWord) {
     EXPECT_THAT(reply.messages, IsEmpty());
 }
 
+TEST_F(SavedMatchTest, ASaveFromBeforeAnyMatchFailsToLoad) {
+    Launch next(mFolder.path());
+    MahjongGameEngine unused;
+    for (const char* word : {"print", "init", "end"}) {
+        send(unused, word);
+        ASSERT_TRUE(send(unused, "save").result);
+        EXPECT_THAT(send(next.engine, "load").messages, ElementsAre("ロード失敗")) << "after " << word;
+    }
+}
+
 TEST_F(SavedMatchTest, AMatchSavedAtItsStartHasNothingOfTheOneBefore) {
     Launch next(mFolder.path());
     next.playFirstTurn();

@@ -30,6 +30,9 @@ public:
     // Why a move or an answer was refused, in which case it has changed nothing.
     using Refusal = std::optional<std::string_view>;
 
+    // The match length until the first match starts.
+    static constexpr int NO_MATCH = -1;
+
     const Taku& taku() const { return mTaku; }
     // For setting up a position.
     Taku& taku() { return mTaku; }
@@ -94,7 +97,7 @@ private:
     Taku mTaku;
     TonpuLog mTonpuLog;
     std::array<std::vector<std::string>, SEAT_NUM> mReactionList;  // A seat's options, until it has answered.
-    int mGameMode = -1;                                            // The match's length in dealer turns.
+    int mGameMode = NO_MATCH;                                      // The match's length in dealer turns.
     int mGameSeed = 0;
     int mYamaSeed = 0;
     int mRichiboNumAtDeal = 0;
