@@ -1,5 +1,5 @@
 // The yaku table: each yaku's Japanese name and its han, in id order.
-// Names are catalogue keys; whoever shows one translates it.
+// The game record carries these names, so they are the same in every language.
 #pragma once
 
 #include <array>

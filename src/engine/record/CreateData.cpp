@@ -69,8 +69,9 @@ InitKyokuData CreateData::createInitKyokuData() const {
                                          .doraData = createDoraData(mTaku),
                                          .turn = playerIdOf(mTaku.mTurn),
                                          .restTsumoNum = mTaku.getRestTsumoNum()}};
-    for (const Player& player : mTaku.mPlayers)
+    for (const Player& player : mTaku.mPlayers) {
         data.playerKyokuDataList.push_back(createPlayerKyokuData(mTaku, player));
+    }
     return data;
 }
 

@@ -29,10 +29,8 @@ std::string tehaiLine(const Taku& taku, const Player& player, bool withFuro) {
     for (const TileCode tile : listTiles(player.mTehai)) tiles.emplace_back(getTonpuHai(tile));
     std::string line =
         format("[{0}{1}]{2}", player.id(), getTonpuKaze(taku.getZikaze(player.mIndex)), join(tiles, ","));
-    if (withFuro) {
-        for (const Furo& furo : player.mFuros)
-            line += format(" {0}{1}", furoLetters(furo.mType), getTonpuHai(furo.mHai));
-    }
+    if (!withFuro) return line;
+    for (const Furo& furo : player.mFuros) line += format(" {0}{1}", furoLetters(furo.mType), getTonpuHai(furo.mHai));
     return line;
 }
 
@@ -58,8 +56,9 @@ std::string hanLine(const Taku& taku) {
 std::vector<std::string> yakuEntries(const Agari& agari) {
     std::vector<std::string> entries;
     entries.reserve(agari.yakuNum());
-    for (int i = 0; i < agari.yakuNum(); ++i)
+    for (int i = 0; i < agari.yakuNum(); ++i) {
         entries.push_back(format("{0}({1}飜)", agari.yakuName(i), agari.hanList(i)));
+    }
     if (agari.yakuhaiNum() > 0) entries.push_back(format("役牌{0}飜", agari.yakuhaiNum()));
     if (agari.doraNum() > 0) entries.push_back(format("ドラ{0}飜", agari.doraNum()));
     return entries;

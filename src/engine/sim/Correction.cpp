@@ -7,7 +7,6 @@
 namespace tilvane {
 namespace {
 
-constexpr Action TSUMOGIRI{ActionType::Sutehai};
 constexpr std::string_view TO_TSUMOGIRI = "ツモ切りに訂正。";
 constexpr std::string_view INVALID_ACTION = "無効なアクションの指定。";
 
@@ -21,7 +20,7 @@ std::string lacksTilesToCall(TileCode tile) {
 
 Action tsumogiriInstead(std::string_view place, std::string_view cause) {
     debugMessage(place, cause, TO_TSUMOGIRI);
-    return TSUMOGIRI;
+    return {ActionType::Sutehai};
 }
 
 Action passInstead(std::string_view place, std::string_view cause) {
@@ -37,19 +36,6 @@ Action checkRichi(const Player& player) {
     return tsumogiriInstead("リーチ時のツモ", "無効なアクションの指定(ツモ切り、ツモ上がり、暗カン以外が指定された)。");
 }
 
-Action checkKan(const Taku& taku, const Action& action) {
-    const Player& player = taku.currentPlayer();
-    const bool isAnkan = action.mType == ActionType::Ankan;
-    const std::string_view place = isAnkan ? "暗カン" : "加カン";
-    const int held = player.tehaiWithTsumo()[action.mHosoku];
-
-    const bool hasTiles = isAnkan ? held == 4 : held > 0 && player.hasPon(action.mHosoku);
-    if (!hasTiles) return tsumogiriInstead(place, lacksTiles(action.mHosoku));
-    if (player.mTsumo == NO_TILE) return tsumogiriInstead(place, "カンが指定されたがツモがない(鳴いた後など)。");
-    if (taku.getKanNum() >= Taku::KAN_MAX) return tsumogiriInstead(place, "5回目のカンが指定された。");
-    return action;
-}
-
 Action checkSutehai(const Player& player, Action action) {
     if (action.mSutehai != NO_TILE && player.mTehai[action.mSutehai] == 0) {
         debugMessage("捨て牌", "手牌にない牌が捨て牌として指定された。", TO_TSUMOGIRI);
@@ -60,6 +46,21 @@ Action checkSutehai(const Player& player, Action action) {
         debugMessage("捨て牌", "ツモ切りが指定されたがツモがない(鳴いた後など)。",
                      format("手牌の中で一番小さい番号の牌を切るように訂正。{0}", getTonpuHai(action.mSutehai)));
     }
+    return action;
+}
+
+Action checkKan(const Taku& taku, const Action& action) {
+    const Player& player = taku.currentPlayer();
+    const bool isAnkan = action.mType == ActionType::Ankan;
+    const auto discardInstead = [&](std::string_view cause) {
+        return checkSutehai(player, tsumogiriInstead(isAnkan ? "暗カン" : "加カン", cause));
+    };
+
+    const int held = player.tehaiWithTsumo()[action.mHosoku];
+    const bool hasTiles = isAnkan ? held == 4 : held > 0 && player.hasPon(action.mHosoku);
+    if (!hasTiles) return discardInstead(lacksTiles(action.mHosoku));
+    if (player.mTsumo == NO_TILE) return discardInstead("カンが指定されたがツモがない(鳴いた後など)。");
+    if (taku.getKanNum() >= Taku::KAN_MAX) return discardInstead("5回目のカンが指定された。");
     return action;
 }
 
@@ -75,8 +76,9 @@ Action checkChi(const Taku& taku, const Player& player) {
     if (isHonour(low) || tiles[low] == 0 || tiles[low + 1] == 0 || tiles[low + 2] == 0) {
         cause = lacksTilesToCall(discard);
     }
-    if (discard < low || discard > low + 2)
+    if (discard < low || discard > low + 2) {
         cause += format("捨てられた牌が使用されない形でのチー。鳴く牌: {0}", discard);
+    }
     return cause.empty() ? player.mAction : passInstead("チー", cause);
 }
 
@@ -84,19 +86,17 @@ Action checkChi(const Taku& taku, const Player& player) {
 
 Action checkActionOnTsumo(const Taku& taku) {
     const Player& player = taku.currentPlayer();
-    Action action = checkRichi(player);
+    const Action action = checkRichi(player);
     switch (action.mType) {
         case ActionType::TsumoAgari: return action;
         case ActionType::Ankan:
-        case ActionType::Kakan:
-            action = checkKan(taku, action);
-            if (action != TSUMOGIRI) return action;
-            break;
+        case ActionType::Kakan: return checkKan(taku, action);
         case ActionType::Richi:
-        case ActionType::Sutehai: break;
-        default: debugMessage("ツモ", INVALID_ACTION, "捨て牌訂正。"); action.mType = ActionType::Sutehai;
+        case ActionType::Sutehai: return checkSutehai(player, action);
+        default: break;
     }
-    return checkSutehai(player, action);
+    debugMessage("ツモ", INVALID_ACTION, "捨て牌訂正。");
+    return checkSutehai(player, {ActionType::Sutehai, action.mSutehai});
 }
 
 Action checkActionOnReaction(const Taku& taku, const Player& player) {
@@ -111,8 +111,10 @@ Action checkActionOnReaction(const Taku& taku, const Player& player) {
         case ActionType::Chi: return checkChi(taku, player);
         case ActionType::Pon: return held >= 2 ? action : passInstead("ポン", lacksTilesToCall(discard));
         case ActionType::Minkan: return held >= 3 ? action : passInstead("明カン", lacksTiles(discard));
-        default: debugMessage("リアクション", INVALID_ACTION, "Action.NLLに訂正。"); return {};
+        default: break;
     }
+    debugMessage("リアクション", INVALID_ACTION, "Action.NLLに訂正。");
+    return {};
 }
 
 void debugMessage(std::string_view place, std::string_view cause, std::string_view cope) {

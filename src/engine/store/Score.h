@@ -12,9 +12,8 @@ namespace tilvane {
 
 class Score : public IntegerStore, public Service<Score> {
 public:
-    static constexpr std::string_view BEST_GAME_SCORE = "bestGScore";  // The highest total right after a win.
-    static constexpr std::string_view BEST_GAME_SCORE1000 =
-        "bestGScore1000";  // The best final points of a match finished first.
+    static constexpr std::string_view BEST_GAME_SCORE = "bestGScore";          // The highest total right after a win.
+    static constexpr std::string_view BEST_GAME_SCORE1000 = "bestGScore1000";  // Final points, of first places only.
     static constexpr std::string_view GAME_COMPLETE_NUM = "gCompNum";
     static constexpr std::string_view GAME_RANKING_1_NUM = "gRank1Num";
     static constexpr std::string_view GAME_RANKING_2_NUM = "gRank2Num";
