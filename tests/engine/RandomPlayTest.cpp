@@ -14,30 +14,6 @@ namespace {
 
 using Parse = ParseTonpuStr;
 
-TileCounts countAllTiles(const Taku& taku) {
-    TileCounts counts{};
-    for (int slot = 0; slot < HAI_NUM; ++slot) {
-        const bool isDrawn = slot < taku.mRinsyanNum || (slot >= Taku::LIVE_SLOT && slot < taku.mTsumoIdx);
-        if (!isDrawn) ++counts[taku.mYama[slot]];
-    }
-    for (const Player& player : taku.mPlayers) {
-        for (const TileCode held : listTiles(player.tehaiWithTsumo())) ++counts[held];
-        for (const Sutehai& discard : player.mKawa) counts[discard.tile] += discard.isCalled ? 0 : 1;
-        for (const Furo& furo : player.mFuros) {
-            for (int i = 0; i < (isKan(furo.mType) ? 4 : 3); ++i) {
-                ++counts[furo.mHai + (furo.mType == FuroType::Chi ? i : 0)];
-            }
-        }
-    }
-    return counts;
-}
-
-int countAllPoints(const Taku& taku) {
-    int points = taku.mAgari ? 0 : taku.mRichiboNum * RICHI_STICK;
-    for (const Player& player : taku.mPlayers) points += player.mScore + (taku.mAgariType ? 0 : player.mKyokuScore);
-    return points;
-}
-
 std::vector<std::tuple<std::string, int, int>> withoutZeroes(const std::vector<ScoreData>& rows) {
     std::vector<std::tuple<std::string, int, int>> kept;
     for (const ScoreData& row : rows) {
@@ -111,8 +87,7 @@ protected:
         expectReplyParses(command, mEngine->matchSim());
         EXPECT_EQ(countAllPoints(taku()), 100000);
         if (!taku().hasKyoku()) return;
-        const TileCounts counts = countAllTiles(taku());
-        EXPECT_TRUE(std::ranges::all_of(HAI, [&](TileCode kind) { return counts[kind] == 4; }));
+        EXPECT_TRUE(holdsEveryTile(taku()));
         noteWhatHappened();
     }
 
