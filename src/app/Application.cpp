@@ -25,7 +25,8 @@ namespace tilvane {
 
 // In the order of their making: each may use those above it, until the end of its own destruction.
 struct Application::Services {
-    Services(const DeviceDescription& device, const std::filesystem::path& dataDir, int width, int height)
+    Services(const DeviceDescription& device, const std::optional<std::filesystem::path>& dataDir, int width,
+             int height)
         : capabilities(device), stores(dataDir), main(width, height) {
         registerScenes(sceneRegistry);
     }
@@ -56,7 +57,8 @@ struct Application::Services {
     Main main;
 };
 
-Application::Application(const DeviceDescription& device, const std::filesystem::path& dataDir, int width, int height)
+Application::Application(const DeviceDescription& device, const std::optional<std::filesystem::path>& dataDir,
+                         int width, int height)
     : mServices(std::make_unique<Services>(device, dataDir, width, height)) {}
 
 Application::~Application() = default;

@@ -14,8 +14,10 @@ namespace tilvane {
 // exist), keeps them until it is gone, and drives it through Clock::i(), Display::i() and Lifecycle::i().
 class Application {
 public:
-    // The screen's size is in pixels. Throws std::exception when the deployment settings cannot be read.
-    Application(const DeviceDescription& device, const std::filesystem::path& dataDir, int width, int height);
+    // The screen's size is in pixels. Without a data folder the stores last as long as the application.
+    // Throws std::exception when the deployment settings cannot be read.
+    Application(const DeviceDescription& device, const std::optional<std::filesystem::path>& dataDir, int width,
+                int height);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();

@@ -63,13 +63,17 @@ void declareOptions(CLI::App& parser, Options& options) {
     parser.set_version_flag("--version", "tilvane " TILVANE_VERSION);
 }
 
-// A folder that cannot be had is told of now, not found out when a match has failed to be saved.
-std::filesystem::path makeDataDir(const std::filesystem::path& named) {
-    if (named.empty()) return userDataDir();
-    std::error_code error;
-    std::filesystem::create_directories(named, error);
-    if (error) throw std::system_error(error, "cannot make the data folder " + named.string());
-    return named;
+// A folder that cannot be had stops nobody from playing. It is told of now, not found out when a match is lost.
+std::optional<std::filesystem::path> makeDataDir(const std::filesystem::path& named) {
+    try {
+        if (named.empty()) return userDataDir();
+        std::filesystem::create_directories(named);
+        return named;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "tilvane: no data folder, so nothing will be kept (--data-dir names one): " << error.what()
+                  << '\n';
+        return std::nullopt;
+    }
 }
 
 void play(const Options& options) {

@@ -4,7 +4,7 @@
 
 namespace tilvane {
 
-KeyValueStore::KeyValueStore(std::filesystem::path folder) : mFolder(std::move(folder)) {}
+KeyValueStore::KeyValueStore(std::optional<std::filesystem::path> folder) : mFolder(std::move(folder)) {}
 
 LocalStore& KeyValueStore::open(const std::string& name) {
     if (const auto opened = mStores.find(name); opened != mStores.end()) return opened->second;

@@ -14,10 +14,8 @@ namespace tilvane {
 
 class KeyValueStore : public Service<KeyValueStore> {
 public:
-    // Stores that live in memory only and whose writes never fail.
-    KeyValueStore() = default;
-    // The folder is made by the first write.
-    explicit KeyValueStore(std::filesystem::path folder);
+    // The folder is made by the first write. Without one the stores live in memory, and their writes never fail.
+    explicit KeyValueStore(std::optional<std::filesystem::path> folder = std::nullopt);
 
     // Reads the store at its first use; everyone who opens that name later shares the same object.
     LocalStore& open(const std::string& name);

@@ -47,7 +47,7 @@ std::filesystem::path programAssetDir() {
 }
 
 std::filesystem::path userDataDir() {
-    return takePath(SDL_GetPrefPath(nullptr, "tilvane"), "cannot make the data folder (--data-dir names another)");
+    return takePath(SDL_GetPrefPath(nullptr, "tilvane"), "cannot make the user's folder");
 }
 
 DeviceDescription describeDesktop(double pixelRatio) {

@@ -1,0 +1,83 @@
+// The installed program, from outside and with no window.
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "app/program/InstalledGame.h"
+#include "base/File.h"
+
+namespace tilvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+const std::string NO_SCREEN = "SDL_VIDEODRIVER=dummy";
+
+class ProgramTest : public testing::Test {
+protected:
+    Process start(Process::Words arguments, const Process::Words& environment = {NO_SCREEN}) const {
+        arguments.insert(arguments.begin(), game.program());
+        return Process(arguments, game.environment(environment));
+    }
+
+    static void expectRefusal(Process&& process, const std::string& reason) {
+        EXPECT_THAT(process.finish(),
+                    FieldsAre(testing::Gt(0), testing::MatchesRegex("tilvane: [^\n]*" + reason + "[^\n]*\n")));
+    }
+
+    InstalledGame game;
+};
+
+TEST_F(ProgramTest, ComesWithADesktopEntryItsIconAndTheFontsLicence) {
+    const fs::path share = game.root() / "share";
+    const fs::path entry = share / "applications/tilvane.desktop";
+    EXPECT_THAT(Process({"desktop-file-validate", entry}).finish(), FieldsAre(0, ""));
+    EXPECT_THAT(readFile(entry), testing::AllOf(HasSubstr("\nExec=tilvane\n"), HasSubstr("\nIcon=tilvane\n")));
+    EXPECT_TRUE(fs::is_regular_file(share / "icons/hicolor/256x256/apps/tilvane.png"));
+    EXPECT_THAT(readFile(share / "tilvane/fonts/LICENSE"), HasSubstr("IPA Font License"));
+}
+
+TEST_F(ProgramTest, AnswersHelpAndVersionWithoutADisplay) {
+    EXPECT_THAT(start({"--help"}, {}).finish(), FieldsAre(0, HasSubstr("--data-dir DIR")));
+    EXPECT_THAT(start({"--version"}, {}).finish(), FieldsAre(0, HasSubstr("tilvane 1.")));
+}
+
+TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
+    for (const char* size : {"480", "480x", "0x854", "480x854x2", "480x99999999999"}) {
+        expectRefusal(start({"--size", size}), "--size");
+    }
+    expectRefusal(start({"--colour"}), "--colour");
+    expectRefusal(start({"--device", "toaster"}), "toaster");
+    // Searching for a display, SDL loads the graphics driver, whose leaks are not ours.
+    expectRefusal(start({}, {"ASAN_OPTIONS=detect_leaks=0"}), "no display");
+    for (const char* file : {"atlas/pai.png", "fonts/migmix-1p-bold.ttf"}) {
+        fs::remove(game.root() / "share/tilvane" / file);
+        expectRefusal(start({}), file);
+    }
+}
+
+TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
+    const std::string warning = "nothing will be kept";
+    const struct {
+        Process::Words arguments;
+        std::string variable;
+        int warnings;
+    } cases[] = {
+        {{"--verbose", "--device", "iphone"}, "LANG=ja_JP.UTF-8", 0},
+        {{"--verbose", "--data-dir", "/dev/null/data"}, "LANG=C", 1},
+        {{"--verbose"}, "XDG_DATA_HOME=/dev/null/data", 1},
+    };
+    for (const auto& [arguments, variable, warnings] : cases) {
+        Process process = start(arguments, {NO_SCREEN, variable});
+        process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
+        process.send(SIGTERM);
+        EXPECT_EQ(process.finish().exitCode, 0) << process.output();
+        EXPECT_EQ(process.timesSaid(warning), warnings) << variable;
+    }
+}
+
+}  // namespace
+}  // namespace tilvane::test

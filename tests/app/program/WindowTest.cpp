@@ -1,0 +1,207 @@
+// The installed program in a real window, played with the mouse. Seats and deals come from the clock, and the game
+// ignores taps during a transition, so a step repeats a tap until it sees the effect, at a spot where one tap too many
+// does nothing.
+
+#include <algorithm>
+#include <csignal>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "app/program/InstalledGame.h"
+#include "app/program/XServer.h"
+#include "base/File.h"
+#include "support/FullDisk.h"
+
+namespace tilvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FieldsAre;
+using Area = XServer::Area;
+using Spot = XServer::Spot;
+
+// At this size a pixel is a design unit.
+const std::string SIZE = "320x568";
+
+constexpr Spot START_BUTTON = {160, 245};
+constexpr Spot SETTINGS_BUTTON = {215, 22};
+constexpr Spot CLOSE_BUTTON = {258, 38};
+constexpr Spot FELT = {4, 330};
+constexpr Spot DRAWN_TILE = {304, 382};
+
+constexpr Area TITLE = {60, 120, 220, 50};
+constexpr Area HAND = {0, 364, 292, 38};
+constexpr Area FIRST_TILE_FOOT = {8, 392, 14, 4};
+constexpr Area DRAWN_TILE_FOOT = {298, 392, 14, 4};
+constexpr Area ABOVE_DRAWN_TILE = {298, 359, 14, 4};
+
+// The debug output gives a hand's record when it ends.
+const std::string HAND_RECORD = "[表ドラ]";
+
+const Process::Words SOFTWARE_RENDERER = {"SDL_RENDER_DRIVER=software"};
+// The graphics driver leaks, and its stacks cannot be suppressed by name since it is unloaded before the report.
+const Process::Words USUAL_RENDERER = {"ASAN_OPTIONS=detect_leaks=0"};
+
+class WindowTest : public testing::Test {
+protected:
+    void launch(const fs::path& program, const Process::Words& options = {"--verbose"}) {
+        process.reset();
+        screen.waitUntilEmpty();
+
+        Process::Words command = {program, "--size", SIZE};
+        command.insert(command.end(), options.begin(), options.end());
+        Process::Words environment = game.environment(renderer);
+        environment.push_back(screen.variable());
+        process.emplace(command, environment);
+    }
+
+    void tapUntil(Spot spot, const std::string& what, const std::function<bool()>& condition) {
+        process->waitUntil(what, [&] {
+            if (condition()) return true;
+            screen.click(spot);
+            return false;
+        });
+    }
+
+    void tapUntilSaid(Spot spot, const std::string& line) {
+        const int before = process->timesSaid(line);
+        tapUntil(spot, line, [&] { return process->timesSaid(line) > before; });
+    }
+
+    bool showsTile(const Area& area) const {
+        return std::ranges::any_of(screen.pixels(area), [](auto rgb) { return (rgb & 0xC0C0C0) == 0xC0C0C0; });
+    }
+    bool drawnTileRests() const { return showsTile(DRAWN_TILE_FOOT) && !showsTile(ABOVE_DRAWN_TILE); }
+    bool handHasEnded() { return process->timesSaid(HAND_RECORD) > 0; }
+
+    void openTable() {
+        launch(game.program());
+        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT) || handHasEnded(); });
+    }
+
+    // Passes whatever call is offered. False when the hand ends first.
+    bool playToOwnTurn() {
+        tapUntil(FELT, "the human's turn", [&] { return handHasEnded() || drawnTileRests(); });
+        return !handHasEnded();
+    }
+
+    // Afterwards no transition is running, so the table takes every tap.
+    void openAndCloseSettings() {
+        tapUntilSaid(SETTINGS_BUTTON, "onHide");
+        tapUntilSaid(CLOSE_BUTTON, "onShow");
+    }
+
+    void startMatch() {
+        do {
+            fs::remove(saveFile());
+            openTable();
+        } while (!playToOwnTurn());
+        openAndCloseSettings();
+    }
+
+    void findSameHand() {
+        process->waitUntil("the same hand", [&] { return screen.pixels(HAND) == hand && drawnTileRests(); });
+    }
+
+    // Discards the drawn tile, and remembers how the thirteen that stay look.
+    void discard() {
+        screen.click(DRAWN_TILE);
+        process->waitUntil("a raised tile", [&] { return showsTile(ABOVE_DRAWN_TILE) && !showsTile(DRAWN_TILE_FOOT); });
+        hand = screen.pixels(HAND);
+        screen.click(DRAWN_TILE);
+        process->waitUntil("the discard", [&] { return !showsTile(ABOVE_DRAWN_TILE); });
+    }
+
+    void expectCleanExit() { EXPECT_EQ(process->finish().exitCode, 0) << process->output(); }
+
+    void quit() {
+        screen.closeWindow();
+        expectCleanExit();
+    }
+
+    fs::path saveFile() const { return game.dataDir() / "Save.json"; }
+
+    auto savedDiscards() const {
+        const auto match = nlohmann::json::parse(readFile(saveFile())).at("save1").at("mj");
+        const int humanId = match.at("taku").at("playerInstance").at(0).at("index").get<int>() + 1;
+        const std::vector<std::string> moves = match.at("tonpuLog").at("mLogKyokuHaifuList");
+        return std::ranges::count_if(moves,
+                                     [&](auto& move) { return move.starts_with(std::to_string(humanId) + "D"); });
+    }
+
+    InstalledGame game;
+    XServer screen{SIZE};
+    Process::Words renderer = SOFTWARE_RENDERER;
+    std::optional<Process> process;
+    XServer::Pixels hand;
+};
+
+TEST_F(WindowTest, AMatchGoesOnWhereItWasLeft) {
+    renderer = USUAL_RENDERER;
+    do {
+        startMatch();
+        discard();
+    } while (!playToOwnTurn());
+    openAndCloseSettings();
+    findSameHand();
+    quit();
+    EXPECT_EQ(savedDiscards(), 1);
+    const std::string saved = readFile(saveFile());
+
+    openTable();
+    findSameHand();
+    openAndCloseSettings();
+    quit();
+    EXPECT_EQ(readFile(saveFile()), saved);
+}
+
+TEST_F(WindowTest, EveryWayOfQuittingSaves) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the close button", [&] { screen.closeWindow(); }},
+        {"SIGTERM", [&] { process->send(SIGTERM); }},
+        {"SIGINT", [&] { process->send(SIGINT); }},
+    };
+    for (const auto& [name, askToQuit] : ways) {
+        SCOPED_TRACE(name);
+        startMatch();
+        ASSERT_EQ(savedDiscards(), 0);
+        discard();
+        askToQuit();
+        expectCleanExit();
+        EXPECT_EQ(savedDiscards(), 1);
+    }
+}
+
+TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {
+    startMatch();
+    discard();
+    process->send(SIGKILL);
+    const std::string saved = readFile(saveFile());
+
+    {
+        const FullDisk inheritedByTheGame;
+        openTable();
+    }
+    findSameHand();
+    openAndCloseSettings();
+    discard();
+    quit();
+    EXPECT_GT(process->timesSaid("Save.json was not written"), 0);
+    EXPECT_EQ(readFile(saveFile()), saved);
+
+    openTable();
+    findSameHand();
+}
+
+TEST_F(WindowTest, ReachesTheMenuThroughASymlinkWithoutAWord) {
+    fs::create_symlink(game.program(), game.home() / "mahjong");
+    launch(game.home() / "mahjong", {});
+    process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
+    screen.closeWindow();
+    EXPECT_THAT(process->finish(), FieldsAre(0, ""));
+}
+
+}  // namespace
+}  // namespace tilvane::test
