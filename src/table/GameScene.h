@@ -1,5 +1,3 @@
-// The table, where the human plays a match against three computer players. It drives its own engine by commands, and
-// shows each reply through the views and one phase animation before it takes the next step. The SceneManager owns it.
 #pragma once
 
 #include <memory>
@@ -18,6 +16,8 @@
 
 namespace tilvane {
 
+// The table, where the human plays a match against three computer players. It drives its own engine by commands, and
+// shows each reply through the views and one phase animation before it takes the next step. The SceneManager owns it.
 class GameScene : public SceneBase {
 public:
     // What a tap on the table means: nothing, the choice of a discard, or a pass.

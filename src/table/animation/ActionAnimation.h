@@ -1,4 +1,3 @@
-// Shows the move of the player whose turn it is: a discard, a riichi with its discard, a kan or a tsumo win.
 #pragma once
 
 #include <span>
@@ -7,6 +6,8 @@
 
 namespace tilvane {
 
+// Shows the move of the player whose turn it is: a discard, a riichi with its discard, a kan or a tsumo win.
+// The AnimationManager owns it.
 class ActionAnimation : public WordAnimation {
 public:
     using WordAnimation::WordAnimation;

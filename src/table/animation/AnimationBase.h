@@ -1,5 +1,3 @@
-// What the five phase animations share: the table they play on, one timeline, and the way they hand back.
-// The AnimationManager owns them and runs one at a time.
 #pragma once
 
 #include <functional>
@@ -20,6 +18,8 @@ struct AnimationTable {
     TimeLineCustom& timeline;
 };
 
+// What the five phase animations share: the table they play on, one timeline, and the way they hand back.
+// The AnimationManager owns them and runs one at a time.
 class AnimationBase {
 public:
     AnimationBase(const AnimationTable& table, std::function<void()> onEnd) : mTable(table), mOnEnd(std::move(onEnd)) {}

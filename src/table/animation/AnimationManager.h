@@ -1,5 +1,3 @@
-// Runs the phase animations, one at a time, and takes the match's next step when one has ended. The table scene owns
-// it.
 #pragma once
 
 #include <functional>
@@ -13,6 +11,8 @@
 
 namespace tilvane {
 
+// Runs the phase animations, one at a time, and takes the match's next step when one has ended.
+// The table scene owns it.
 class AnimationManager {
 public:
     using Step = std::function<void()>;

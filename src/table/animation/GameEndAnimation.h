@@ -1,4 +1,3 @@
-// Shows the match's final ranking. It lasts until the player asks for the next match.
 #pragma once
 
 #include "table/animation/AnimationBase.h"
@@ -6,6 +5,8 @@
 
 namespace tilvane {
 
+// Shows the match's final ranking. It lasts until the player asks for the next match.
+// The AnimationManager owns it.
 class GameEndAnimation : public AnimationBase {
 public:
     using AnimationBase::AnimationBase;

@@ -1,5 +1,3 @@
-// Shows a hand's result and opens the hands. It lasts until the player asks for the next hand; meanwhile any touch on
-// the scene hides the popup or brings it back.
 #pragma once
 
 #include "table/animation/AnimationBase.h"
@@ -7,6 +5,8 @@
 
 namespace tilvane {
 
+// Shows a hand's result and opens the hands. It lasts until the player asks for the next hand; meanwhile any touch on
+// the scene hides the popup or brings it back. The AnimationManager owns it.
 class KyokuEndAnimation : public AnimationBase {
 public:
     using AnimationBase::AnimationBase;

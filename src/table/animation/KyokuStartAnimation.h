@@ -1,4 +1,3 @@
-// The banner and the bell that open a hand.
 #pragma once
 
 #include "table/animation/AnimationBase.h"
@@ -6,6 +5,7 @@
 
 namespace tilvane {
 
+// The banner and the bell that open a hand. The AnimationManager owns it.
 class KyokuStartAnimation : public AnimationBase {
 public:
     using AnimationBase::AnimationBase;

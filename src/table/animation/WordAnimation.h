@@ -1,4 +1,3 @@
-// What the animations of a move and of a call share: the declaration, a word in front of the player with its sound.
 #pragma once
 
 #include "shell/sound/Sounds.h"
@@ -7,6 +6,7 @@
 
 namespace tilvane {
 
+// What the animations of a move and of a call share: the declaration, a word in front of the player with its sound.
 class WordAnimation : public AnimationBase {
 public:
     using AnimationBase::AnimationBase;

@@ -1,5 +1,3 @@
-// The bar of the human's own turn: tsumo, riichi and kan. The riichi button sends nothing: it switches a mode in which
-// only the discards that allow a riichi can be tapped.
 #pragma once
 
 #include "engine/record/BeforeActionData.h"
@@ -7,6 +5,8 @@
 
 namespace tilvane {
 
+// The bar of the human's own turn: tsumo, riichi and kan. The riichi button sends nothing: it switches a mode in which
+// only the discards that allow a riichi can be tapped. The table scene owns it.
 class ActionButtonManager : public ActionButtonManagerBase {
 public:
     ActionButtonManager(const ButtonTable& table, Send send, std::function<void()> onRichiModeBegin);

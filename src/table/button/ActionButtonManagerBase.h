@@ -1,6 +1,3 @@
-// What the human's two button bars share: a fixed slot for each kind of move, shown while that kind has options, the
-// row of tile buttons that chooses among several, and the notices for a win that may not be declared.
-// The table scene owns both bars.
 #pragma once
 
 #include <functional>
@@ -24,6 +21,9 @@ struct ButtonTable {
     TimeLineCustom& uiTimeline;
 };
 
+// What the human's two button bars share: a fixed slot for each kind of move, shown while that kind has options, the
+// row of tile buttons that chooses among several, and the notices for a win that may not be declared.
+// The table scene owns both bars.
 class ActionButtonManagerBase {
 public:
     // Takes the chosen option's move token.

@@ -1,5 +1,3 @@
-// One option of a call or a kan: the meld it would make, on a black plate. The button bar owns it while its option row
-// is open.
 #pragma once
 
 #include <span>
@@ -9,6 +7,8 @@
 
 namespace tilvane {
 
+// One option of a call or a kan: the meld it would make, on a black plate. The button bar owns it while its option row
+// is open.
 class HaiButton : public SpriteButtonCustom {
 public:
     explicit HaiButton(std::span<const TileCode> hais);

@@ -1,5 +1,3 @@
-// The bar of the human's answers to a discard or an added kan: ron, pon, chi and kan. There is no button to pass: a tap
-// on the table does that.
 #pragma once
 
 #include "engine/record/BeforeReactionData.h"
@@ -7,6 +5,8 @@
 
 namespace tilvane {
 
+// The bar of the human's answers to a discard or an added kan: ron, pon, chi and kan. There is no button to pass: a tap
+// on the table does that. The table scene owns it.
 class ReactionButtonManager : public ActionButtonManagerBase {
 public:
     ReactionButtonManager(const ButtonTable& table, Send send);

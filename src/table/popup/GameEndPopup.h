@@ -1,5 +1,3 @@
-// A match's result: a row for each player, best first, with rank, seat, final score and points.
-// The match-end animation owns it.
 #pragma once
 
 #include "engine/record/GameEndData.h"
@@ -7,6 +5,8 @@
 
 namespace tilvane {
 
+// A match's result: a row for each player, best first, with rank, seat, final score and points.
+// The match-end animation owns it.
 class GameEndPopup : public ResultPopup {
 public:
     // `youIdx` of the result is the human's row.

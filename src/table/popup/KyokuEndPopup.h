@@ -1,5 +1,3 @@
-// A hand's result: its value, the yaku in two columns under their readings, and the four seats' changes laid out as
-// they sit. The hand-end animation owns it.
 #pragma once
 
 #include "engine/record/KyokuEndData.h"
@@ -7,6 +5,8 @@
 
 namespace tilvane {
 
+// A hand's result: its value, the yaku in two columns under their readings, and the four seats' changes laid out as
+// they sit. The hand-end animation owns it.
 class KyokuEndPopup : public ResultPopup {
 public:
     // The rows of `result` are the four seats in turn order, the human's first.

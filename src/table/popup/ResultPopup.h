@@ -1,5 +1,3 @@
-// What the popups of a hand's and a match's result share: a column of centred areas, with the title first and the share
-// buttons and two buttons last. It is not modal, so the table stays in view and touchable.
 #pragma once
 
 #include <memory>
@@ -12,6 +10,8 @@
 
 namespace tilvane {
 
+// What the popups of a hand's and a match's result share: a column of centred areas, with the title first and the share
+// buttons and two buttons last. It is not modal, so the table stays in view and touchable.
 class ResultPopup : public Popup {
 public:
     // Where on the screen's height a result is shown.

@@ -1,5 +1,3 @@
-// The piece of the dead wall that the centre shows: five dora indicators over five ura dora indicators, face down
-// until they count. The table centre owns it.
 #pragma once
 
 #include <span>
@@ -10,6 +8,8 @@
 
 namespace tilvane {
 
+// The piece of the dead wall that the centre shows: five dora indicators over five ura dora indicators, face down
+// until they count. The table centre owns it.
 class DoraView : public Container {
 public:
     DoraView();

@@ -1,5 +1,3 @@
-// One meld, centred on its origin. A tile lies sideways on the side of the seat that the meld was called from.
-// The seat view owns it.
 #pragma once
 
 #include "engine/FuroType.h"
@@ -9,6 +7,8 @@
 
 namespace tilvane {
 
+// One meld, centred on its origin. A tile lies sideways on the side of the seat that the meld was called from.
+// The seat view owns it.
 class FuroView : public Container {
 public:
     FuroView(FuroType type, SeatPos from, const HaiViews& hais);

@@ -1,10 +1,11 @@
-// The touchable layer of the table scene that holds the centre, the seats and the words that come and go above them.
 #pragma once
 
 #include "shell/button/SpriteButtonCustom.h"
 
 namespace tilvane {
 
+// The touchable layer of the table scene that holds the centre, the seats and the words that come and go above them.
+// The table scene owns it.
 class GameLayer : public SpriteButtonCustom {
 public:
     // Covers the scene's game area. Where that is too low for the ponds to clear the centre, the whole table shrinks.

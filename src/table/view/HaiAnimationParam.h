@@ -1,10 +1,10 @@
-// One move of a tile view: where it starts and where it ends, in the coordinates of the view's parent.
 #pragma once
 
 #include "platform/display/DisplayObject.h"
 
 namespace tilvane {
 
+// One move of a tile view: where it starts and where it ends, in the coordinates of the view's parent.
 struct HaiAnimationParam {
     struct Pose {
         Point position;

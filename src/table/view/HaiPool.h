@@ -1,4 +1,3 @@
-// The 136 tile views that all seats draw from, so that none is made during play. The table centre owns it.
 #pragma once
 
 #include <functional>
@@ -9,6 +8,7 @@
 
 namespace tilvane {
 
+// The 136 tile views that all seats draw from, so that none is made during play. The table centre owns it.
 class HaiPool {
 public:
     // Builds the views a few to a frame, then calls back.

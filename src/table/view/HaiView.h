@@ -1,5 +1,3 @@
-// One tile on the table, 22 by 33 units about its origin whatever the atlas's resolution. The pool owns those that are
-// played; the dora display and the option buttons make their own.
 #pragma once
 
 #include <memory>
@@ -13,6 +11,8 @@
 
 namespace tilvane {
 
+// One tile on the table, 22 by 33 units about its origin whatever the atlas's resolution. The pool owns those that are
+// played; the dora display and the option buttons make their own.
 class HaiView : public Image {
 public:
     // Face down.

@@ -1,5 +1,3 @@
-// A seat's pond: its discards in rows of six, the riichi tile lying sideways. The origin is the middle of the first
-// row. The seat view owns it.
 #pragma once
 
 #include <optional>
@@ -9,6 +7,8 @@
 
 namespace tilvane {
 
+// A seat's pond: its discards in rows of six, the riichi tile lying sideways. The origin is the middle of the first
+// row. The seat view owns it.
 class KawaView : public Container {
 public:
     KawaView();

@@ -1,4 +1,3 @@
-// A seat's label: its wind, yellow while it is that seat's turn, and its points. The seat view owns it.
 #pragma once
 
 #include <memory>
@@ -10,6 +9,7 @@
 
 namespace tilvane {
 
+// A seat's label: its wind, yellow while it is that seat's turn, and its points. The seat view owns it.
 class PlayerInfoView : public Container {
 public:
     PlayerInfoView();

@@ -1,5 +1,3 @@
-// One seat: hand, drawn tile, melds, pond, riichi stick and label. It mirrors the moves it is told and decides nothing.
-// The origin is the middle of the hand's line, and y grows towards the player. The seat manager owns it.
 #pragma once
 
 #include <memory>
@@ -19,6 +17,8 @@
 
 namespace tilvane {
 
+// One seat: hand, drawn tile, melds, pond, riichi stick and label. It mirrors the moves it is told and decides nothing.
+// The origin is the middle of the hand's line, and y grows towards the player. The seat manager owns it.
 class PlayerView : public Container {
 public:
     // How far a chosen tile stands out of the hand, in tile heights.
@@ -58,8 +58,7 @@ public:
     void updateCardsOrder();
     void setGrayHais(bool gray, std::span<const TileCode> excluded = {}, bool withTsumo = true);
 
-    // Puts a word in front of the player, reading in that player's direction; beside the pond where it would hide
-    // tiles.
+    // Puts a word in front of the player, the right way up for that player; beside the tiles where it would hide one.
     void showWord(const std::shared_ptr<DisplayObject>& word);
 
     // For as long as something else lies in the label's place.

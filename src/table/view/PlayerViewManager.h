@@ -1,5 +1,3 @@
-// The table's one door to its seats. It keeps them in turn order with the human first, places them around the table,
-// and routes each record and move to the right one. The table scene owns it.
 #pragma once
 
 #include <memory>
@@ -14,6 +12,8 @@
 
 namespace tilvane {
 
+// The table's one door to its seats. It keeps them in turn order with the human first, places them around the table,
+// and routes each record and move to the right one. The table scene owns it.
 class PlayerViewManager {
 public:
     // A tile is raised and lowered on `timeline`.

@@ -1,4 +1,3 @@
-// Where one seat is, as another sees it.
 #pragma once
 
 #include <array>
@@ -8,6 +7,7 @@
 
 namespace tilvane {
 
+// Where one seat is, as another sees it.
 // In turn order: oneself, then the next, the opposite and the previous seat.
 enum class SeatPos { JiTya, ShimoTya, Toimen, KamiTya };
 

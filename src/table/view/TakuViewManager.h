@@ -1,5 +1,3 @@
-// The centre of the table, with the hand's header, the dora and the count of tiles left, and the pool of tile views.
-// The table scene owns it.
 #pragma once
 
 #include <functional>
@@ -13,6 +11,8 @@
 
 namespace tilvane {
 
+// The centre of the table, with the hand's header, the dora and the count of tiles left, and the pool of tile views.
+// The table scene owns it.
 class TakuViewManager {
 public:
     TakuViewManager(GameLayer& layer, std::function<void()> onPoolBuilt);

@@ -1,5 +1,3 @@
-// A word that stands on the table for a moment, centred on its origin. A dark plate keeps it readable over tiles and
-// other texts, and touches pass through it. Whoever announces the word owns it.
 #pragma once
 
 #include <memory>
@@ -11,6 +9,8 @@
 
 namespace tilvane {
 
+// A word that stands on the table for a moment, centred on its origin. A dark plate keeps it readable over tiles and
+// other texts, and touches pass through it. Whoever announces the word owns it.
 class WordView : public Container {
 public:
     WordView(double fontSize, Color color);
