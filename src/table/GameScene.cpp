@@ -30,21 +30,22 @@ GameScene::GameScene()
     : mGameLayer(std::make_shared<GameLayer>()),
       mButtonLayer(std::make_shared<Container>()),
       mMyAdLayer(std::make_shared<Container>()),
-      mTakuViewManager(*mGameLayer, [this] { onPoolBuilt(); }),
-      mPlayerViewManager(*mGameLayer, mTakuViewManager.pool(), mAnimationTimeline),
-      mAnimationManager({*this, *mGameLayer, mTakuViewManager, mPlayerViewManager, mAnimationTimeline}),
+      mTakuViewManager(*mGameLayer, [this] { init2(); }),
+      mPlayerViewManager(*mGameLayer, mTakuViewManager.pool(), getAnimationTimeline()),
+      mAnimationManager({*this, *mGameLayer, mTakuViewManager, mPlayerViewManager, getAnimationTimeline()}),
       mActionButtonManager(
-          buttonTable(), [this](const std::string& token) { inputAction(token, Pace::AtOnce); },
-          [this] { onButtonCancel(); }),
-      mReactionButtonManager(buttonTable(), [this](const std::string& token) { inputReaction(token, Pace::AtOnce); }),
-      mPausePopup(std::make_shared<Popup>(_("ポーズ中"), _("再開するには画面をタップしてください"))) {}
+          buttonTable(), [this](const std::string& token) { inputAction(token); }, [this] { onButtonCancel(); }),
+      mReactionButtonManager(buttonTable(), [this](const std::string& token) { inputReaction(token); }),
+      mPausePopup(std::make_shared<Popup>(_("ポーズ中"), _("再開するには画面をタップしてください"))) {
+    mPausePopup->setBackgroundAlpha(GameLayer::PLATE_ALPHA);
+}
 
 GameScene::~GameScene() {
     if (Console* console = Console::find()) console->notCommandCallback = nullptr;
 }
 
 ButtonTable GameScene::buttonTable() {
-    return {*mButtonLayer, *mGameLayer, mGameArea, mPlayerViewManager, mUITimeline};
+    return {*mButtonLayer, *mGameLayer, mGameArea, mPlayerViewManager, getUITimeline()};
 }
 
 std::vector<SceneMCParam> GameScene::newSceneMCParams() const {
@@ -86,16 +87,14 @@ void GameScene::init() {
     addChild(mMyAdLayer);
 }
 
-void GameScene::onPoolBuilt() {
+void GameScene::init2() {
     if (Console* console = Console::find()) {
         console->notCommandCallback = [this](const std::string& command, const std::string& params) {
             mGameEngine.recvCmdStr(command, params);
         };
     }
 
-    const auto onTableTouch = [this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Began) onMouseDown(event.global);
-    };
+    const auto onTableTouch = [this](const TouchEvent& event) { onTouch(event); };
     const auto background = item("bgMC");
     background->setTouchable(true);
     background->setUseHandCursor(false);
@@ -144,13 +143,16 @@ int GameScene::getRule(std::string_view key) {
     return getValue(MahjongCMD::GET_RULE, key);
 }
 
-void GameScene::updateSetting() {
+void GameScene::updateSettingGameSpeed() {
     const int speed = getValue(MahjongCMD::GET_SETTING, Setting::GAME_SPEED);
     const double timeScale = speed > 0 ? speed / 100.0 : 1;
     mAnimationManager.setTimeScale(timeScale);
     mMainTimeline.setTimeScale(timeScale);
     mUITimeline.setTimeScale(timeScale);
+}
 
+void GameScene::updateSetting() {
+    updateSettingGameSpeed();
     mAutoDapaiAfterRichi = getValue(MahjongCMD::GET_SETTING, Setting::AUTO_DAPAI_AFTER_RICHI) != 0;
     mNakiSkip = getValue(MahjongCMD::GET_SETTING, Setting::NAKI_SKIP) != 0;
     doAutoDapaiAfterRichi();
@@ -168,6 +170,7 @@ void GameScene::kyokuReset() {
     mMainTimeline.clear();
     mAnimationManager.reset();
     disableHumanInputType();
+    mBlinkHai.reset();
     mUITimeline.completeForce();
     updateSetting();
     mPlayerViewManager.kyokuReset();

@@ -23,6 +23,9 @@ public:
     // What a tap on the table means: nothing, the choice of a discard, or a pass.
     enum class HumanInputType { Disable, Action, Reaction };
 
+    // The human's own moves are shown at once; those made for the human, like a computer player's, after a wait.
+    enum class Pace { AtOnce, AfterWait };
+
     GameScene();
     ~GameScene() override;
 
@@ -31,6 +34,8 @@ public:
     const TakuViewManager& getTakuViewManager() const { return mTakuViewManager; }
     const PlayerViewManager& getPlayerViewManager() const { return mPlayerViewManager; }
     const MahjongGameEngine& getGameEngine() const { return mGameEngine; }
+    TimeLineCustom& getUITimeline() { return mUITimeline; }
+    TimeLineCustom& getAnimationTimeline() { return mAnimationTimeline; }
     bool isPaused() const { return mIsPaused; }
 
     // Each record exists exactly while its decision is open.
@@ -38,12 +43,22 @@ public:
     const std::optional<BeforeActionData>& getBeforeActionData() const { return mBeforeActionData; }
     const std::optional<BeforeReactionData>& getHumanBeforeReactionData() const { return mHumanBeforeReactionData; }
 
+    // Each sends a move token, or a bare player id. It does nothing unless the engine waits for it and accepts it.
+    void inputAction(const std::string& tonpuStr, Pace pace = Pace::AtOnce);
+    void inputReaction(const std::string& tonpuStr, Pace pace = Pace::AtOnce);
+
+    // Lowers the raised tile.
+    void onButtonCancel();
+
     // Both drop every wait, animation and decision of the hand on the table.
     void onNextGame();
     void onNextKyoku(bool isReset = false);
 
     // Does nothing before the scene has restored or begun its match: it would replace the saved one with none.
     void save();
+
+    // Restores the saved match. Where there is none it begins a new one and answers false.
+    bool load();
 
     int getRule(std::string_view key);
     void onPauseToggle();
@@ -63,41 +78,43 @@ protected:
 private:
     using Step = AnimationManager::Step;
 
-    // The human's own moves are shown at once; those made for the human, like a computer player's, after a wait.
-    enum class Pace { AtOnce, AfterWait };
-
     // GameScene.cpp: construction, commands and settings
-    void onPoolBuilt();
+    void init2();
     ButtonTable buttonTable();
     JsonCmd sendCmd(std::string_view word, std::vector<JsonCmd::Param> params = {});
     int getValue(std::string_view word, std::string_view key);
     void updateSetting();
+    void updateSettingGameSpeed();
     void reset();
     void kyokuReset();
     void showMyAdText();
 
     // GameSceneLoop.cpp: the steps of a match
     void wait(double seconds, Step next);
+    void cmdRecvInitKyoku(const JsonCmd& reply);
     void kyokuLoopBegin(const JsonCmd& reply);
     void kyokuLoopBeforeAction(const JsonCmd& reply);
     void beginTurn(const BeforeActionData& turn);
-    void inputAction(const std::string& tonpuStr, Pace pace);
     void cmdRecvAction(const JsonCmd& reply);
-    void beginReactions(const BeforeReactionData& window);
-    void inputReaction(const std::string& tonpuStr, Pace pace);
+    void kyokuLoopAfterAction(const JsonCmd& reply);
+    void kyokuLoopBeforeReaction(const BeforeReactionData& window);
+    void cmdRecvReaction(const JsonCmd& reply);
+    void kyokuLoopAfterReaction(const JsonCmd& reply);
     void kyokuLoopAfterMove(const JsonCmd& reply);
     void kyokuLoopEnd(const JsonCmd& reply);
+    void reportTotalScore();
+    void setBlinkHaiKyokuEnd(const KyokuEndData& result);
     void showKyokuEnd(KyokuEndData result, const std::optional<GameEndData>& gameEnd);
     void gameLoopEnd(const GameEndData& result);
 
     // GameSceneInput.cpp: the human's decisions
-    void openActionDecision(const BeforeActionData& turn);
-    void openReactionDecision(const BeforeReactionData& candidates, TileCode chankanHai);
+    void enableHumanInputType(const BeforeActionData& turn);
+    void enableHumanInputType(const BeforeReactionData& candidates, TileCode chankanHai);
     void disableHumanInputType();
     ActionButtonManagerBase* currentButtonManager();
+    void onTouch(const TouchEvent& event);
     void onMouseDown(Point global);
     void onMouseDownAction(Point global);
-    void onButtonCancel();
     void discardSelectedHai();
     void passReaction(Pace pace);
     void doAutoDapaiAfterRichi();
@@ -108,7 +125,7 @@ private:
     void resume();
     void suppressNativeAds(bool suppress);
     void onNew();
-    void load();
+    bool restoreGame(const LoadData& saved);
     void restoreKyoku(const InitKyokuData& kyoku, const LoadData& saved);
     void restoreKyokuEnd(const KyokuEndData& result, const std::optional<GameEndData>& gameEnd);
 

@@ -16,7 +16,7 @@ ActionButtonManagerBase* GameScene::currentButtonManager() {
     return mHumanBeforeReactionData ? &mReactionButtonManager : nullptr;
 }
 
-void GameScene::openActionDecision(const BeforeActionData& turn) {
+void GameScene::enableHumanInputType(const BeforeActionData& turn) {
     if (mPlayerViewManager.getHumanPlayer()->isRichi()) mPlayerViewManager.setGrayHais(true, {}, false);
     mBeforeActionData = turn;
     mActionButtonManager.setOptions(turn);
@@ -24,7 +24,7 @@ void GameScene::openActionDecision(const BeforeActionData& turn) {
     doAutoDapaiAfterRichi();
 }
 
-void GameScene::openReactionDecision(const BeforeReactionData& candidates, TileCode chankanHai) {
+void GameScene::enableHumanInputType(const BeforeReactionData& candidates, TileCode chankanHai) {
     mHumanBeforeReactionData = candidates;
     mReactionButtonManager.setOptions(candidates);
     mReactionButtonManager.show();
@@ -35,10 +35,13 @@ void GameScene::openReactionDecision(const BeforeReactionData& candidates, TileC
 
 void GameScene::disableHumanInputType() {
     if (auto* buttons = currentButtonManager()) buttons->hide();
-    if (const auto hai = std::move(mBlinkHai)) hai->setBlink(false);
     mBeforeActionData.reset();
     mHumanBeforeReactionData.reset();
     mSelectedHai.reset();
+}
+
+void GameScene::onTouch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) onMouseDown(event.global);
 }
 
 void GameScene::onMouseDown(Point global) {
@@ -71,7 +74,7 @@ void GameScene::discardSelectedHai() {
     const auto token = mActionButtonManager.isRichiSelectableMode()
                            ? mActionButtonManager.findRichiMove(mSelectedHai->hai())
                            : mPlayerViewManager.getHumanPlayer()->createSutehaiCode(mSelectedHai);
-    if (token) inputAction(*token, Pace::AtOnce);
+    if (token) inputAction(*token);
 }
 
 void GameScene::passReaction(Pace pace) {

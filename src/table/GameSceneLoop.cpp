@@ -45,12 +45,18 @@ void GameScene::onNextKyoku(bool isReset) {
     if (!reply.result) return;
     if (replaysSettledKyoku) mPlayerViewManager.resetScore();
     kyokuReset();
-    wait(KYOKU_START_TIME, [this, reply] { kyokuLoopBegin(reply); });
+    wait(KYOKU_START_TIME, [this, reply] { cmdRecvInitKyoku(reply); });
+}
+
+void GameScene::cmdRecvInitKyoku(const JsonCmd& reply) {
+    showMyAdText();
+    kyokuLoopBegin(reply);
 }
 
 void GameScene::kyokuLoopBegin(const JsonCmd& reply) {
-    showMyAdText();
-    const InitKyokuData kyoku = ParseTonpuStr::parseInitKyoku(reply.block(marker::KYOKU_LOOP_BEGIN));
+    const auto block = reply.block(marker::KYOKU_LOOP_BEGIN);
+    if (block.empty()) return;
+    const InitKyokuData kyoku = ParseTonpuStr::parseInitKyoku(block);
     mTakuViewManager.setKyokuData(kyoku.takuKyokuData);
     mPlayerViewManager.setPlayerKyokuDataList(kyoku.playerKyokuDataList);
     mAnimationManager.executeKyokuStart([this, reply] { kyokuLoopBeforeAction(reply); });
@@ -71,7 +77,7 @@ void GameScene::kyokuLoopBeforeAction(const JsonCmd& reply) {
 
 void GameScene::beginTurn(const BeforeActionData& turn) {
     if (turn.turnId == mPlayerViewManager.getHumanPlayer()->id()) {
-        openActionDecision(turn);
+        enableHumanInputType(turn);
     } else {
         inputAction(toText(turn.turnId), Pace::AfterWait);
     }
@@ -90,18 +96,25 @@ void GameScene::inputAction(const std::string& tonpuStr, Pace pace) {
 }
 
 void GameScene::cmdRecvAction(const JsonCmd& reply) {
-    mAnimationManager.executeAction(ParseTonpuStr::parseActionExecute(reply.messages.front()), [this, reply] {
-        mPlayerViewManager.setGrayHais(false);
-        if (reply.engineState == EngineState::WaitReaction) {
-            beginReactions(ParseTonpuStr::parseBeforeReaction(reply.block(marker::KYOKU_LOOP_BEFORE_REACTION)));
-        } else {
-            kyokuLoopAfterMove(reply);
+    for (const std::string& line : reply.messages) {
+        if (const auto moves = ParseTonpuStr::parseActionExecute(line); !moves.empty()) {
+            mAnimationManager.executeAction(moves, [this, reply] { kyokuLoopAfterAction(reply); });
+            return;
         }
-    });
+    }
+}
+
+void GameScene::kyokuLoopAfterAction(const JsonCmd& reply) {
+    mPlayerViewManager.setGrayHais(false);
+    if (reply.engineState == EngineState::WaitReaction) {
+        kyokuLoopBeforeReaction(ParseTonpuStr::parseBeforeReaction(reply.block(marker::KYOKU_LOOP_BEFORE_REACTION)));
+    } else {
+        kyokuLoopAfterMove(reply);
+    }
 }
 
 // The computer players answer first, each once however many candidates it has; the human is asked last.
-void GameScene::beginReactions(const BeforeReactionData& window) {
+void GameScene::kyokuLoopBeforeReaction(const BeforeReactionData& window) {
     const int humanId = mPlayerViewManager.getHumanPlayer()->id();
     BeforeReactionData humanCandidates;
     std::set<int> asked;
@@ -112,7 +125,7 @@ void GameScene::beginReactions(const BeforeReactionData& window) {
             inputReaction(toText(candidate.id), Pace::AfterWait);
         }
     }
-    if (!humanCandidates.reactionList.empty()) openReactionDecision(humanCandidates, window.chankanHai);
+    if (!humanCandidates.reactionList.empty()) enableHumanInputType(humanCandidates, window.chankanHai);
 }
 
 void GameScene::inputReaction(const std::string& tonpuStr, Pace pace) {
@@ -120,17 +133,26 @@ void GameScene::inputReaction(const std::string& tonpuStr, Pace pace) {
     const JsonCmd reply = sendCmd(MahjongCMD::RECV_REACTION, {tonpuStr});
     if (!reply.result) return;
     disableHumanInputType();
+    cmdRecvReaction(reply);
+    if (pace == Pace::AtOnce) mMainTimeline.completeForce();
+}
 
+void GameScene::cmdRecvReaction(const JsonCmd& reply) {
     const auto executed = ParseTonpuStr::parseReactionExecute(reply.messages.front());
     if (executed.empty()) {
-        kyokuLoopAfterMove(reply);
-        if (pace == Pace::AtOnce) mMainTimeline.completeForce();
+        kyokuLoopAfterReaction(reply);
     } else {
-        mAnimationManager.executeReaction(executed.front(), [this, reply] { kyokuLoopAfterMove(reply); });
+        mAnimationManager.executeReaction(executed.front(), [this, reply] { kyokuLoopAfterReaction(reply); });
     }
 }
 
 // Nothing follows an answer that was only stored: others have yet to give theirs.
+void GameScene::kyokuLoopAfterReaction(const JsonCmd& reply) {
+    if (reply.engineState == EngineState::WaitReaction) return;
+    if (const auto hai = std::move(mBlinkHai)) hai->setBlink(false);
+    kyokuLoopAfterMove(reply);
+}
+
 void GameScene::kyokuLoopAfterMove(const JsonCmd& reply) {
     if (reply.engineState == EngineState::WaitAction) {
         wait(NEXT_TURN_TIME, [this, reply] { kyokuLoopBeforeAction(reply); });
@@ -143,7 +165,7 @@ void GameScene::kyokuLoopEnd(const JsonCmd& reply) {
     const auto result = ParseTonpuStr::parseKyokuEndData(reply.block(marker::KYOKU_LOOP_END));
     if (!result) return;
     mPlayerViewManager.updateKyokuScoreDataList(result->scoreDataList);
-    gameCenterReportScore(LEADERBOARD_KYOKU_WINS, getValue(MahjongCMD::GET_SCORE, Score::KYOKU_WINNING_NUM));
+    reportTotalScore();
 
     std::optional<GameEndData> gameEnd;
     if (reply.engineState == EngineState::WaitInitGame) {
@@ -152,11 +174,18 @@ void GameScene::kyokuLoopEnd(const JsonCmd& reply) {
     showKyokuEnd(*result, gameEnd);
 }
 
+void GameScene::reportTotalScore() {
+    gameCenterReportScore(LEADERBOARD_KYOKU_WINS, getValue(MahjongCMD::GET_SCORE, Score::KYOKU_WINNING_NUM));
+}
+
+void GameScene::setBlinkHaiKyokuEnd(const KyokuEndData& result) {
+    if (result.agariType != AgariType::Ron) return;
+    if (const auto winningHai = mPlayerViewManager.getClaimableHai(result.chankanHai)) winningHai->setBlink(true);
+}
+
 void GameScene::showKyokuEnd(KyokuEndData result, const std::optional<GameEndData>& gameEnd) {
     result.scoreDataList = mPlayerViewManager.createKyokuScoreDataList();
-    if (result.agariType == AgariType::Ron) {
-        if (const auto winningHai = mPlayerViewManager.getClaimableHai(result.chankanHai)) winningHai->setBlink(true);
-    }
+    setBlinkHaiKyokuEnd(result);
     mAnimationManager.executeKyokuEnd(result, [this, gameEnd] {
         if (gameEnd) {
             gameLoopEnd(*gameEnd);

@@ -107,6 +107,7 @@ void GameScene::onNew() {
         _("新規ゲーム"), _("下記からお選びください"),
         std::vector{choice(_("局の最初から"), [this] { onNextKyoku(true); }),
                     choice(_("新規ゲーム"), [this] { onNextGame(); }), choice(_("キャンセル"), [] {})});
+    mNewMenu->setBackgroundAlpha(GameLayer::PLATE_ALPHA);
     mNewMenu->show(POPUP_OFFSET_Y, this);
 }
 
@@ -114,21 +115,13 @@ void GameScene::save() {
     if (mIsLoaded) sendCmd(MahjongCMD::RECV_SAVE);
 }
 
-void GameScene::load() {
+bool GameScene::load() {
     kyokuReset();
     reset();
     const JsonCmd reply = sendCmd(MahjongCMD::RECV_LOAD);
     const LoadData* saved = reply.result ? reply.recvDataAs<LoadData>() : nullptr;
-    if (saved && saved->initGameData) mPlayerViewManager.createPlayers(saved->initGameData->playerGameDataList);
-
-    const bool hasSeats = mPlayerViewManager.getHumanPlayer() != nullptr;
-    if (hasSeats && saved->initKyokuData) {
-        restoreKyoku(*saved->initKyokuData, *saved);
-    } else if (hasSeats && mEngineState == EngineState::WaitInitKyoku) {
-        onNextKyoku();
-    } else {
-        onNextGame();
-    }
+    const bool isRestored = saved && restoreGame(*saved);
+    if (!isRestored) onNextGame();
     mIsLoaded = true;
 
     // The scene was hidden before its load, and a restored result has covered the notice.
@@ -136,6 +129,19 @@ void GameScene::load() {
         mPausePopup->hide();
         mPausePopup->show(POPUP_OFFSET_Y, this);
     }
+    return isRestored;
+}
+
+bool GameScene::restoreGame(const LoadData& saved) {
+    if (saved.initGameData) mPlayerViewManager.createPlayers(saved.initGameData->playerGameDataList);
+    if (!mPlayerViewManager.getHumanPlayer()) return false;
+    if (saved.initKyokuData) {
+        restoreKyoku(*saved.initKyokuData, saved);
+        return true;
+    }
+    if (mEngineState != EngineState::WaitInitKyoku) return false;
+    onNextKyoku();
+    return true;
 }
 
 void GameScene::restoreKyoku(const InitKyokuData& kyoku, const LoadData& saved) {
@@ -146,7 +152,7 @@ void GameScene::restoreKyoku(const InitKyokuData& kyoku, const LoadData& saved) 
     if (saved.beforeActionData) {
         beginTurn(*saved.beforeActionData);
     } else if (saved.beforeReactionData) {
-        beginReactions(*saved.beforeReactionData);
+        kyokuLoopBeforeReaction(*saved.beforeReactionData);
     } else if (saved.kyokuEndData) {
         restoreKyokuEnd(*saved.kyokuEndData, saved.gameEndData);
     }

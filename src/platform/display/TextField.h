@@ -17,6 +17,10 @@ public:
     static constexpr double LINE_HEIGHT = 1.3;
     static constexpr double GUTTER = 2;
 
+    // In font sizes from a line's top. It puts the middle of a kanji, and nearly that of a capital, in the line's
+    // middle.
+    static constexpr double BASELINE = LINE_HEIGHT / 2 + 0.37;
+
     explicit TextField(std::string text = {}, TextStyle style = {});
 
     const std::string& text() const { return mText; }
@@ -32,6 +36,9 @@ public:
 
     // A fixed size. The text is aligned inside it by the style, and shrinks as far as it must to fit.
     void setBox(double width, double height);
+
+    // The y of the first line's baseline, in a field that sizes itself.
+    double baseline() const { return GUTTER + BASELINE * mStyle.size; }
 
     Rect localBounds() const override;
 

@@ -16,8 +16,6 @@ constexpr Text NEVER_FIRST =
     U"、。，．・：；？！ー～…‥ゝゞヽヾ々）］｝〕〉》」』】”’％ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;?!)]}% ";
 constexpr Text NEVER_LAST = U"（［｛〔〈《「『【“‘([{";
 
-// Puts the middle of a kanji, and nearly that of a capital, in the middle of its line.
-constexpr double BASELINE = TextField::LINE_HEIGHT / 2 + 0.37;
 constexpr double CELL_WIDTH = 0.5;
 constexpr double SHRINK_STEP = 0.97;
 constexpr double SLACK = 1e-6;
@@ -140,7 +138,7 @@ void addRuns(TextLayout& layout, const Block& block) {
     const TextStyle& style = layout.style;
     const Rect inner = layout.bounds.inflated(-TextField::GUTTER, -TextField::GUTTER);
     double baseline =
-        inner.y + (inner.height - block.height() * style.size) * share(style.vAlign) + BASELINE * style.size;
+        inner.y + (inner.height - block.height() * style.size) * share(style.vAlign) + TextField::BASELINE * style.size;
     for (const Line& line : block.lines) {
         const double width = line.width * style.size;
         const double x = inner.x + (inner.width - width) * share(style.hAlign);

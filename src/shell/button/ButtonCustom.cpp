@@ -57,8 +57,13 @@ void ButtonCustom::setText(const std::string& text) {
 
 void ButtonCustom::setTextBounds(const Rect& bounds) {
     mTextBounds = bounds;
-    mTextField->setBox(bounds.width, bounds.height);
+    mTextField->setBox(bounds.width / mTextField->scaleX(), bounds.height);
     mTextField->setPosition({bounds.x, bounds.y});
+}
+
+void ButtonCustom::setTextScaleX(double scale) {
+    mTextField->setScale(scale, 1);
+    setTextBounds(mTextBounds);
 }
 
 void ButtonCustom::setUpState(Texture texture) {

@@ -42,6 +42,9 @@ public:
     const Rect& textBounds() const { return mTextBounds; }
     void setTextBounds(const Rect& bounds);
 
+    // Widens the label's letters within the same bounds, for a button that is itself scaled narrower than it is high.
+    void setTextScaleX(double scale);
+
     const Texture& upState() const { return mUpState; }
     void setUpState(Texture texture);
     const Texture& downState() const { return mDownState ? mDownState : mUpState; }

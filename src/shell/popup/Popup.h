@@ -45,6 +45,8 @@ public:
     bool isAutoHide() const { return mIsAutoHide; }
     void setAutoHide(bool autoHide) { mIsAutoHide = autoHide; }
 
+    void setBackgroundAlpha(double alpha) { mBackground->setAlpha(alpha); }
+
     // The layout follows at the next `show`.
     void setTitleText(const std::string& text) { mTitleTextField->setText(text); }
     void setMessageText(const std::string& text) { mMessageTextField->setText(text); }

@@ -39,27 +39,31 @@ void ActionButtonManager::onButton(Slot& slot) {
     if (&slot != &mSlots[RICHI]) {
         ActionButtonManagerBase::onButton(slot);
     } else if (isRichiSelectableMode()) {
-        switchOff();
+        disableRichiSelectableMode();
     } else {
-        enableRichiSelectableMode();
+        std::vector<TileCode> discards;
+        for (const ActionData& entry : slot.options)
+            discards.insert(discards.end(), entry.hais.begin(), entry.hais.end());
+        enableRichiSelectableMode(discards);
     }
 }
 
-void ActionButtonManager::enableRichiSelectableMode() {
+void ActionButtonManager::enableRichiSelectableMode(std::span<const TileCode> selectable) {
     switchOn(mSlots[RICHI]);
     mOnRichiModeBegin();
-
-    std::vector<TileCode> discards;
-    for (const ActionData& entry : mSlots[RICHI].options) {
-        discards.insert(discards.end(), entry.hais.begin(), entry.hais.end());
-    }
-    mTable.players.setGrayHais(true, discards);
+    mTable.players.setGrayHais(true, selectable);
 }
 
 // Outside the mode the gray is that of a hand already in riichi, which must stay.
-void ActionButtonManager::switchOff() {
-    if (isRichiSelectableMode()) mTable.players.setGrayHais(false);
-    ActionButtonManagerBase::switchOff();
+void ActionButtonManager::disableRichiSelectableMode() {
+    if (!isRichiSelectableMode()) return;
+    mSlots[RICHI].button->setToggleOn(false);
+    mTable.players.setGrayHais(false);
+}
+
+void ActionButtonManager::disableHaiSelectionMode() {
+    disableRichiSelectableMode();
+    ActionButtonManagerBase::disableHaiSelectionMode();
 }
 
 }  // namespace tilvane

@@ -15,17 +15,20 @@ public:
 
     bool isRichiSelectableMode() const;
 
+    // Grays every tile of the human's but those kinds.
+    void enableRichiSelectableMode(std::span<const TileCode> selectable);
+    void disableRichiSelectableMode();
+
+    void disableHaiSelectionMode() override;
+
     // The offered declaration that goes with discarding that kind of tile, joined with its discard.
     std::optional<std::string> findRichiMove(TileCode hai) const;
 
 protected:
     void onButton(Slot& slot) override;
     TileCode referenceHai(const ActionData& option) const override { return option.hais.front(); }
-    void switchOff() override;
 
 private:
-    void enableRichiSelectableMode();
-
     std::function<void()> mOnRichiModeBegin;
 };
 

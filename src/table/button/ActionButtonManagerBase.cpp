@@ -10,12 +10,7 @@ namespace {
 
 constexpr double BUTTON_SCALE = 0.7 * 0.9;
 constexpr double BUTTON_NARROWING = 0.7;
-
-double calcButtonY() {
-    const auto& screen = MultipleScreenSizeHelper::i();
-    const double factor = screen.aspect() > 1.45 ? 0.83 : screen.aspect() > 1.438 ? 0.86 : 0.91;
-    return screen.appRect().height * factor;
-}
+constexpr double LABEL_MARGIN = 8;
 
 // Centres the item of that index in a row of `count` places about `centre`, each `spacing` times its width.
 void placeInRow(DisplayObject& item, std::size_t index, std::size_t count, double spacing, Point centre) {
@@ -25,6 +20,8 @@ void placeInRow(DisplayObject& item, std::size_t index, std::size_t count, doubl
 std::shared_ptr<ButtonCustom> createBarButton(const std::string& label) {
     auto button = std::make_shared<ButtonCustom>(Common::getTexture("DiscardButtonMC"), label);
     button->setTextStyle({.font = Config::FONT, .size = 30, .color = 0xFFFFFF});
+    button->setTextBounds(button->textBounds().inflated(-LABEL_MARGIN, 0));
+    button->setTextScaleX(1 / BUTTON_NARROWING);
     button->setDownDark(true);
     Common::setPivot(*button);
     button->setScale(BUTTON_SCALE * BUTTON_NARROWING, BUTTON_SCALE);
@@ -60,6 +57,19 @@ ActionButtonManagerBase::ActionButtonManagerBase(const ButtonTable& table, Send 
     }
 }
 
+double ActionButtonManagerBase::calcButtonY() {
+    const auto& screen = MultipleScreenSizeHelper::i();
+    if (screen.aspect() > 1.45) return screen.appRect().height * 0.83;
+    return screen.appRect().height * (screen.aspect() > 1.438 ? 0.86 : 0.91);
+}
+
+double ActionButtonManagerBase::calcButtonY2() const {
+    const PlayerView* human = mTable.players.getHumanPlayer();
+    if (!human) return mTable.gameArea.height + mSlots.front().button->height() / 2;
+    const double tiles = MultipleScreenSizeHelper::i().aspect() > 1.5 ? 1.1 : 0.86;
+    return (human->y() + tiles * Config::HAI_HEIGHT * human->scaleY()) * mTable.gameLayer.scaleY();
+}
+
 void ActionButtonManagerBase::recalcLayout() {
     const Rect& area = mTable.gameArea;
     for (std::size_t i = 0; i < mSlots.size(); ++i) {
@@ -80,7 +90,7 @@ void ActionButtonManagerBase::show() {
 }
 
 void ActionButtonManagerBase::hide() {
-    switchOff();
+    disableHaiSelectionMode();
     for (const Slot& slot : mSlots) hideButton(*slot.button);
 }
 
@@ -122,21 +132,21 @@ void ActionButtonManagerBase::onButton(Slot& slot) {
     } else if (first.code == MoveLetter::Win || slot.options.size() == 1) {
         mSend(first.tonpuStr);
     } else if (slot.button->isToggleOn()) {
-        switchOff();
+        disableHaiSelectionMode();
     } else {
         switchOn(slot);
         openOptionRow(slot);
     }
 }
 
-void ActionButtonManagerBase::switchOff() {
+void ActionButtonManagerBase::disableHaiSelectionMode() {
     mOptionRow->removeChildren();
     if (PlayerView* human = mTable.players.getHumanPlayer()) human->setInfoCovered(false);
     for (const Slot& slot : mSlots) slot.button->setToggleOn(false);
 }
 
 void ActionButtonManagerBase::switchOn(Slot& slot) {
-    switchOff();
+    disableHaiSelectionMode();
     slot.button->setToggleOn(true);
 }
 

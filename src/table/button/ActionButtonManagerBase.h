@@ -41,8 +41,15 @@ public:
 
     void recalcLayout();
 
+    // Two rules for the bar's y: by the screen's shape, which is the one in use, and just under the human's hand.
+    static double calcButtonY();
+    double calcButtonY2() const;
+
     // An option row is open; taps on the table mean nothing meanwhile.
     bool isHaiSelectionMode() const { return !mOptionRow->children().empty(); }
+
+    // Closes the option row and switches off the button that is on.
+    virtual void disableHaiSelectionMode();
 
 protected:
     struct Slot {
@@ -59,7 +66,6 @@ protected:
     virtual TileCode referenceHai(const ActionData& option) const = 0;
 
     // At most one button is on.
-    virtual void switchOff();
     void switchOn(Slot& slot);
 
     ButtonTable mTable;

@@ -20,7 +20,7 @@ void ReactionButtonManager::setOptions(const BeforeReactionData& candidates) {
 }
 
 TileCode ReactionButtonManager::referenceHai(const ActionData& /*option*/) const {
-    const HaiViewPtr discard = mTable.players.getClaimableHai(NO_TILE);
+    const HaiViewPtr discard = mTable.players.getLastSutehai();
     return discard ? discard->hai() : NO_TILE;
 }
 

@@ -4,6 +4,11 @@
 #include "base/GetText.h"
 
 namespace tilvane {
+namespace {
+
+constexpr double COLUMN_GAP = 10;
+
+}  // namespace
 
 GameEndPopup::GameEndPopup(const GameEndData& result, Choice ok, Choice cancel)
     : ResultPopup(_("-- 結果発表 --"), 10, std::move(ok), std::move(cancel)) {
@@ -29,14 +34,17 @@ std::string GameEndPopup::fillScoreList(Container& area, const GameEndData& resu
     }
 
     const double nameX = maxWidth(ranks) * 1.1;
-    const double scoreX = nameX + maxWidth(names) * 1.3;
-    const double pointsX = scoreX + maxWidth(scores) * 1.25;
+    const double scoreRight = nameX + maxWidth(names) * 1.3 + maxWidth(scores);
+    const double pointsRight = scoreRight + COLUMN_GAP + maxWidth(points);
     for (std::size_t i = 0; i < ranks.size(); ++i) {
-        const double bottom = ranks[i]->height() * (i + 1);
-        ranks[i]->setY(bottom - ranks[i]->height());
-        names[i]->setPosition({nameX, bottom - names[i]->height()});
-        scores[i]->setPosition({scoreX, bottom - scores[i]->height()});
-        points[i]->setPosition({pointsX, bottom - points[i]->height() * 1.1});
+        const double baseline = ranks[i]->height() * i + ranks[i]->baseline();
+        const auto place = [baseline](TextField& field, double x) {
+            field.setPosition({x, baseline - field.baseline()});
+        };
+        place(*ranks[i], 0);
+        place(*names[i], nameX);
+        place(*scores[i], scoreRight - scores[i]->width());
+        place(*points[i], pointsRight - points[i]->width());
     }
     return yourRow;
 }

@@ -17,7 +17,10 @@ constexpr std::size_t YAKU_COLUMNS = 2;
 constexpr double YAKU_ROW_GAP = 4;
 
 // Each seat's place on the compass: x from the left edge (0) to the right one (1), y in lines.
-constexpr std::array<Point, SEAT_NUM> COMPASS = {{{0.5, 1.5}, {1, 0.7}, {0.5, 0}, {0, 0.7}}};
+constexpr std::array<Point, SEAT_NUM> COMPASS = {{{0.5, 1.6}, {1, 0.8}, {0.5, 0}, {0, 0.8}}};
+
+// Any wider, and the popup would hide the opened hands at the sides.
+constexpr double MAX_COMPASS_WIDTH = 230;
 
 }  // namespace
 
@@ -59,13 +62,12 @@ void KyokuEndPopup::fillScoreList(Container& area, std::span<const ScoreData> ro
         scores.push_back(addText(area, changeText(row) + " ", 13));
     }
 
-    const double nameWidth = maxWidth(names);
-    const double width = (nameWidth + maxWidth(scores)) * 2.6;
+    const double width = std::min((maxWidth(names) + maxWidth(scores)) * 2.6, MAX_COMPASS_WIDTH);
     for (std::size_t i = 0; i < std::min(names.size(), COMPASS.size()); ++i) {
         const double x = (width - names[i]->width() - scores[i]->width()) * COMPASS[i].x;
         const double y = names[i]->height() * COMPASS[i].y;
         names[i]->setPosition({x, y});
-        scores[i]->setPosition({x + nameWidth, y});
+        scores[i]->setPosition({x + names[i]->width(), y});
     }
 }
 

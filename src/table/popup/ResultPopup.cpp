@@ -10,6 +10,7 @@
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 #include "shell/social/Share.h"
+#include "table/view/GameLayer.h"
 
 namespace tilvane {
 namespace {
@@ -44,9 +45,7 @@ void shareOn(const ShareService& service, const std::string& message) {
 ResultPopup::ResultPopup(const std::string& title, double marginX, Choice ok, Choice cancel)
     : Popup(title, "", Mode::OkCancel, std::move(ok), std::move(cancel)), mMarginX(marginX) {
     setModal(false);
-
-    // Darker than other popups: these lie over ponds and texts that would show through their small print.
-    mBackground->setAlpha(0.88);
+    setBackgroundAlpha(GameLayer::PLATE_ALPHA);
     mMessageTextField->removeFromParent();
     mTitleTextField->removeFromParent();
     mTitleTextField = addText(addArea(0), title, 16);
@@ -88,7 +87,8 @@ std::shared_ptr<TextField> ResultPopup::addText(Container& area, const std::stri
 }
 
 std::shared_ptr<TextField> ResultPopup::addSeatName(Container& area, Wind kaze, double size, bool isHuman) {
-    auto field = addText(area, std::string(getTonpuKaze(kaze)) + _("家"), size);
+    const std::array winds = {_("東"), _("南"), _("西"), _("北")};
+    auto field = addText(area, winds[static_cast<std::size_t>(kaze)] + _("家"), size);
     if (isHuman) field->setColor(0xFFFF00);
     return field;
 }

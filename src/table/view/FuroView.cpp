@@ -1,5 +1,7 @@
 #include "table/view/FuroView.h"
 
+#include <algorithm>
+
 #include "shell/Config.h"
 
 namespace tilvane {
@@ -22,8 +24,8 @@ FuroView::FuroView(FuroType type, SeatPos from, const HaiViews& hais) : mType(ty
     calcLayout();
 }
 
-bool FuroView::isPonOf(TileCode hai) const {
-    return mType == FuroType::Pon && !mHais.empty() && mHais.front()->hai() == hai;
+bool FuroView::isMatch(FuroType type, std::span<const TileCode> hais) const {
+    return mType == type && std::ranges::equal(mHais, hais, {}, &HaiView::hai);
 }
 
 void FuroView::addKakanHai(const HaiViewPtr& hai) {

@@ -16,7 +16,8 @@ public:
     FuroType type() const { return mType; }
     const HaiViews& hais() const { return mHais; }
 
-    bool isPonOf(TileCode hai) const;
+    // Of that type, and with those tiles in that order.
+    bool isMatch(FuroType type, std::span<const TileCode> hais) const;
 
     // Makes an added kan of a pon.
     void addKakanHai(const HaiViewPtr& hai);

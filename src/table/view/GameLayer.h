@@ -8,6 +8,9 @@ namespace tilvane {
 // The table scene owns it.
 class GameLayer : public SpriteButtonCustom {
 public:
+    // How dark the plate under a text must be for the tiles and texts of the table not to show through it.
+    static constexpr double PLATE_ALPHA = 0.9;
+
     // Covers the scene's game area. Where that is too low for the ponds to clear the centre, the whole table shrinks.
     void fit(const Rect& gameArea);
 

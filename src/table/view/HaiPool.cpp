@@ -13,32 +13,34 @@ constexpr double STEP_DELAY = 0.001;
 }  // namespace
 
 HaiPool::HaiPool(std::function<void()> onBuilt) : mOnBuilt(std::move(onBuilt)) {
-    mNextStep = Clock::i().after(STEP_DELAY, [this] { buildSome(); });
+    scheduleStep();
 }
 
-void HaiPool::buildSome() {
+void HaiPool::scheduleStep() {
+    mNextStep =
+        Clock::i().after(STEP_DELAY, mAllHais.size() < HAI_NUM ? [this] { createHaiViewsAsyncChild(); } : mOnBuilt);
+}
+
+void HaiPool::createHaiViewsAsyncChild() {
     for (int i = 0; i < VIEWS_PER_STEP && mAllHais.size() < HAI_NUM; ++i) {
         mAllHais.push_back(std::make_shared<HaiView>(HAI[mAllHais.size() % HAI.size()]));
     }
-    if (mAllHais.size() < HAI_NUM) {
-        mNextStep = Clock::i().after(STEP_DELAY, [this] { buildSome(); });
-    } else {
-        mNextStep = Clock::i().after(STEP_DELAY, mOnBuilt);
-    }
+    scheduleStep();
 }
 
-HaiViewPtr HaiPool::getHaiView(TileCode hai) {
-    const auto found = std::ranges::find(mStockHais, hai, &HaiView::hai);
-    if (found == mStockHais.end()) return nullptr;
+HaiViewPtr HaiPool::getHaiView(TileCode hai, HaiViews* from, bool remove) {
+    HaiViews& views = from ? *from : mStockHais;
+    const auto found = std::ranges::find(views, hai, &HaiView::hai);
+    if (found == views.end()) return nullptr;
     HaiViewPtr view = *found;
-    mStockHais.erase(found);
+    if (remove) views.erase(found);
     return view;
 }
 
-HaiViews HaiPool::getHaiViews(std::span<const TileCode> hais) {
+HaiViews HaiPool::getHaiViews(std::span<const TileCode> hais, HaiViews* from, bool remove) {
     HaiViews views;
     for (const TileCode hai : hais) {
-        if (auto view = getHaiView(hai)) views.push_back(std::move(view));
+        if (auto view = getHaiView(hai, from, remove)) views.push_back(std::move(view));
     }
     return views;
 }

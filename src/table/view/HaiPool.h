@@ -14,17 +14,18 @@ public:
     // Builds the views a few to a frame, then calls back.
     explicit HaiPool(std::function<void()> onBuilt);
 
-    // Takes a view out of the stock; null when all four of the kind are out.
-    HaiViewPtr getHaiView(TileCode hai);
+    // The first view of that kind in `from`, or else in the stock; null when there is none.
+    HaiViewPtr getHaiView(TileCode hai, HaiViews* from = nullptr, bool remove = true);
 
-    // Leaves out the tiles that the stock lacks.
-    HaiViews getHaiViews(std::span<const TileCode> hais);
+    // Leaves out the tiles that are lacking.
+    HaiViews getHaiViews(std::span<const TileCode> hais, HaiViews* from = nullptr, bool remove = true);
 
     // Takes every view off the table and back into the stock, as it was made.
     void takeBackAll();
 
 private:
-    void buildSome();
+    void scheduleStep();
+    void createHaiViewsAsyncChild();
 
     std::function<void()> mOnBuilt;
     HaiViews mAllHais;

@@ -64,20 +64,31 @@ void HaiView::reset() {
     setBlink(false);
     setGray(false);
     setRotation(0);
-    setScale(Config::HAI_WIDTH / mBack.width(), Config::HAI_HEIGHT / mBack.height());
+    setScale(getOrigScaleX(), getOrigScaleY());
 }
 
-std::unique_ptr<Timeline> HaiView::getMoveTimeline(const HaiAnimationParam& move, double seconds, double delay,
-                                                   Ease ease) {
-    const auto& [start, end] = move;
-    setPosition(start.position);
-    setScale(start.scaleX, start.scaleY);
-    setRotation(start.rotation);
+double HaiView::getOrigScaleX() const {
+    return Config::HAI_WIDTH / mBack.width();
+}
 
+double HaiView::getOrigScaleY() const {
+    return Config::HAI_HEIGHT / mBack.height();
+}
+
+std::unique_ptr<Timeline> HaiView::getMoveTimeline(const HaiAnimationParam::Pose& next, double seconds, double delay,
+                                                   Ease ease) {
     auto timeline = std::make_unique<TimeLineCustom>(std::string(getTonpuHai(mHai)));
-    timeline->wait(delay).to(*this, seconds, {end.position.x, end.position.y, end.scaleX, end.scaleY, end.rotation},
-                             ease);
+    timeline->wait(delay).to(*this, seconds,
+                             {next.position.x, next.position.y, next.scaleX, next.scaleY, next.rotation}, ease);
     return timeline;
+}
+
+std::unique_ptr<Timeline> HaiView::getMoveTimelineFromHaiAnimationParam(const HaiAnimationParam& move, double seconds,
+                                                                        double delay, Ease ease) {
+    setPosition(move.start.position);
+    setScale(move.start.scaleX, move.start.scaleY);
+    setRotation(move.start.rotation);
+    return getMoveTimeline(move.end, seconds, delay, ease);
 }
 
 void sortHais(HaiViews& hais) {

@@ -34,12 +34,20 @@ public:
     bool isBlinking() const { return mBlinkTimeline != nullptr; }
     void setBlink(bool blink);
 
+    // The scale at which the picture has a tile's size.
+    double getOrigScaleX() const;
+    double getOrigScaleY() const;
+
     // Face down, upright, at its own size, neither gray nor blinking.
     void reset();
 
-    // Puts the tile at the move's start at once.
-    std::unique_ptr<Timeline> getMoveTimeline(const HaiAnimationParam& move, double seconds, double delay = 0,
+    // A tween from wherever the tile is when it starts.
+    std::unique_ptr<Timeline> getMoveTimeline(const HaiAnimationParam::Pose& next, double seconds, double delay = 0,
                                               Ease ease = Ease::QuadOut);
+
+    // Puts the tile at the move's start at once.
+    std::unique_ptr<Timeline> getMoveTimelineFromHaiAnimationParam(const HaiAnimationParam& move, double seconds,
+                                                                   double delay = 0, Ease ease = Ease::QuadOut);
 
 private:
     TileCode mHai;

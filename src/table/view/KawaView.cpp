@@ -22,7 +22,8 @@ KawaView::KawaView() : mRows(emplaceChild<Container>()) {
     mRows->setPosition(innerEdge);
 }
 
-void KawaView::addHai(const HaiViewPtr& hai) {
+void KawaView::addHai(const HaiViewPtr& hai, bool isRichi) {
+    if (isRichi) setRichiIndexNextHai();
     hai->setFaceUp(true);
     hai->setGray(false);
     mHais.push_back(hai);
@@ -41,6 +42,11 @@ HaiViewPtr KawaView::removeLastHai() {
 
 HaiViewPtr KawaView::getLastHai() const {
     return mHais.empty() ? nullptr : mHais.back();
+}
+
+void KawaView::test() {
+    reset();
+    for (int i = 0; i < 14; ++i) addHai(std::make_shared<HaiView>(parseTile("2s").value()), i == 2);
 }
 
 void KawaView::reset() {

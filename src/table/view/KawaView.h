@@ -16,7 +16,7 @@ public:
     // How many rows there is room for. A few more tiles run on in the last of them; beyond that the pond shrinks.
     void setRowLimit(int rows) { mRowLimit = rows; }
 
-    void addHai(const HaiViewPtr& hai);
+    void addHai(const HaiViewPtr& hai, bool isRichi = false);
 
     // Both give null for an empty pond.
     HaiViewPtr removeLastHai();
@@ -24,6 +24,9 @@ public:
 
     // The mark stays with the place: when a call takes the riichi tile, the next discard lies sideways instead.
     void setRichiIndexNextHai() { mRichiIndex = mHais.size(); }
+
+    // Fills the pond with sample tiles, to try its layout by eye.
+    void test();
 
     void reset();
     const HaiViews& hais() const { return mHais; }

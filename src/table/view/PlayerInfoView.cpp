@@ -1,5 +1,6 @@
 #include "table/view/PlayerInfoView.h"
 
+#include "base/DebugOutput.h"
 #include "base/Format.h"
 #include "shell/Common.h"
 
@@ -24,6 +25,10 @@ PlayerInfoView::PlayerInfoView()
     mBackground->setCornerRadius(3);
     addChild(mKazeText);
     addChild(mScoreText);
+    mTouch = touched.connect([this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::Began)
+            debugLine("PlayerInfoView", x(), y(), width(), height(), pivot().x, pivot().y);
+    });
 }
 
 void PlayerInfoView::updateInfo(Wind kaze, int score) {
@@ -31,7 +36,9 @@ void PlayerInfoView::updateInfo(Wind kaze, int score) {
     mKazeText->setText(std::string(getTonpuKaze(kaze)));
     mScoreText->setText(toText(score));
     mScoreText->setPosition({1.1 * mKazeText->width(), mKazeText->height() - 0.98 * mScoreText->height()});
-    mBackground->setSize(1.1 * mScoreText->bounds().right(), 1.05 * mScoreText->bounds().bottom());
+
+    // No wider than the texts: between a pond and the next seat's melds there is no room to spare.
+    mBackground->setSize(mScoreText->bounds().right() + 1, 1.05 * mScoreText->bounds().bottom());
 }
 
 void PlayerInfoView::setTurn(bool isTurn) {

@@ -28,6 +28,7 @@ private:
     std::shared_ptr<Quad> mBackground;
     std::shared_ptr<TextField> mKazeText;
     std::shared_ptr<TextField> mScoreText;
+    Connection mTouch;
 };
 
 }  // namespace tilvane

@@ -145,7 +145,9 @@ void PlayerView::doRichi() {
 
 void PlayerView::doKanAction(TileCode hai) {
     mergeTsumo();
-    const auto pon = std::ranges::find_if(mFuro, [&](const auto& furo) { return furo->isPonOf(hai); });
+    const auto pon = std::ranges::find_if(mFuro, [&](const auto& furo) {
+        return furo->isMatch(FuroType::Pon, std::array{hai, hai, hai});
+    });
     if (pon == mFuro.end()) {
         addFuro(FuroType::Ankan, SeatPos::JiTya, takeFromTehai(std::array{hai, hai, hai, hai}));
     } else if (const auto added = takeFromTehai(hai)) {
@@ -163,7 +165,7 @@ void PlayerView::doMinKan(PlayerView& discarder) {
 }
 
 void PlayerView::callSet(FuroType type, std::size_t fromHand, PlayerView& discarder) {
-    const HaiViewPtr called = discarder.mKawa->removeLastHai();
+    const HaiViewPtr called = discarder.removeLastHaiFromKawa();
     if (!called) return;
     HaiViews hais = takeFromTehai(std::vector<TileCode>(fromHand, called->hai()));
     hais.push_back(called);
@@ -172,7 +174,7 @@ void PlayerView::callSet(FuroType type, std::size_t fromHand, PlayerView& discar
 }
 
 void PlayerView::doChi(std::span<const TileCode> fromHand, PlayerView& discarder) {
-    const HaiViewPtr called = discarder.mKawa->removeLastHai();
+    const HaiViewPtr called = discarder.removeLastHaiFromKawa();
     if (!called) return;
     HaiViews hais = takeFromTehai(fromHand);
     hais.push_back(called);
@@ -195,11 +197,7 @@ HaiViewPtr PlayerView::takeTsumo(TileCode hai) {
 }
 
 HaiViewPtr PlayerView::takeFromTehai(TileCode hai) {
-    const auto found = std::ranges::find(mTehai, hai, &HaiView::hai);
-    if (found == mTehai.end()) return nullptr;
-    HaiViewPtr taken = *found;
-    mTehai.erase(found);
-    return taken;
+    return mPool.getHaiView(hai, &mTehai);
 }
 
 HaiViews PlayerView::takeFromTehai(std::span<const TileCode> hais) {

@@ -54,8 +54,10 @@ public:
     void setPlayerKyokuData(const PlayerKyokuData& data);
     void setTurn(bool isTurn);
     void showAllTehais();
+
     // Brings the hand in front of the seat's other parts.
     void updateCardsOrder();
+
     void setGrayHais(bool gray, std::span<const TileCode> excluded = {}, bool withTsumo = true);
 
     // Puts a word in front of the player, the right way up for that player; beside the tiles where it would hide one.
@@ -65,6 +67,7 @@ public:
     void setInfoCovered(bool covered) { mInfo->setAlpha(covered ? 0 : 1); }
 
     void updateKyokuScore(int change);
+
     // For a restored hand end, whose change the total already holds.
     void restoreKyokuScore(int change);
 
@@ -72,6 +75,7 @@ public:
     void doSutehai(const ActionData& move);
     void doRichi();
     void doKanAction(TileCode hai);
+    HaiViewPtr removeLastHaiFromKawa() { return mKawa->removeLastHai(); }
 
     // Each takes the last tile of the discarder's pond.
     void doPon(PlayerView& discarder);

@@ -12,6 +12,7 @@ constexpr double H = Config::HAI_HEIGHT;
 constexpr int FULL_HAND = 13;
 constexpr double TSUMO_GAP = 0.2 * W;
 constexpr double FURO_GAP = 0.1 * W;
+constexpr double KAWA_GAP = 0.35 * W;
 constexpr double RAISE_HEIGHT = PlayerView::RAISE * H;
 constexpr double WORD_Y = -30;
 constexpr Point KAWA_SCALE = {0.75, 0.7};
@@ -26,7 +27,7 @@ struct SeatMetrics {
     double infoLift;    // Keeps it clear of a raised tile and of an added kan.
 };
 
-constexpr SeatMetrics HUMAN_SEAT = {-7.1 * W, 0.8, 7.2 * W, 4, 1.5 * W, RAISE_HEIGHT};
+constexpr SeatMetrics HUMAN_SEAT = {-7.1 * W, 0.8, 7.1 * W, 4, 1.5 * W, RAISE_HEIGHT};
 constexpr SeatMetrics CPU_SEAT = {-6.5 * W, 0.9, 8.8 * W, 3, 0, 0.12 * H};
 
 const SeatMetrics& metricsOf(const PlayerView& seat) {
@@ -83,7 +84,7 @@ void PlayerView::showPlayerViewInfo(int score) {
     mInfo->setVisible(true);
 
     const double kawaLeft = -3 * W * KAWA_SCALE.x / scaleX();
-    const double clearOfKawa = kawaLeft - FURO_GAP - mInfo->width();
+    const double clearOfKawa = kawaLeft - KAWA_GAP - mInfo->width();
     mInfo->setPosition({std::min(metrics.tehaiLeft + metrics.infoIndent, clearOfKawa),
                         -H / 2 - metrics.infoLift - 1.2 * mInfo->height()});
 
@@ -97,7 +98,7 @@ void PlayerView::showWord(const std::shared_ptr<DisplayObject>& word) {
     word->setPosition({0, std::min(WORD_Y, -(H + word->height()) / 2)});
 
     const Rect kawa = mKawa->bounds();
-    if (!kawa.intersection(word->bounds()).isEmpty()) word->setX(kawa.right() + FURO_GAP + word->width() / 2);
+    if (!kawa.intersection(word->bounds()).isEmpty()) word->setX(kawa.right() + KAWA_GAP + word->width() / 2);
 }
 
 }  // namespace tilvane

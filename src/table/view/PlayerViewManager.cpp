@@ -2,26 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/Common.h"
-
 namespace tilvane {
 namespace {
-
-constexpr double SELECT_ANIMATION_TIME = 0.1;
-
-struct SeatPlace {
-    Point at;  // In fractions of the game area.
-    double scale;
-    double degrees;
-};
-
-// Bottom, right, top, left.
-constexpr std::array<SeatPlace, SEAT_NUM> SEAT_PLACES = {{
-    {{0.5, 0.8}, 1, 0},
-    {{0.95, 0.42}, 0.7, -90},
-    {{0.5, 0.12}, 0.7, 180},
-    {{0.05, 0.42}, 0.7, 90},
-}};
 
 int changeOf(const PlayerView& seat, std::span<const ScoreData> changes) {
     const auto found = std::ranges::find(changes, seat.playerName(), &ScoreData::name);
@@ -40,6 +22,10 @@ bool isTapped(const HaiViewPtr& hai, Point global) {
 PlayerViewManager::PlayerViewManager(GameLayer& layer, HaiPool& pool, TimeLineCustom& timeline)
     : mLayer(layer), mPool(pool), mTimeline(timeline) {}
 
+std::optional<int> PlayerViewManager::getCurrentTurnId() const {
+    return mCurrentPlayerView ? std::optional(mCurrentPlayerView->id()) : std::nullopt;
+}
+
 PlayerView* PlayerViewManager::getPlayerById(int id) const {
     const auto index = getPlayerIdxById(id);
     return index ? mPlayers[*index].get() : nullptr;
@@ -52,7 +38,7 @@ std::optional<std::size_t> PlayerViewManager::getPlayerIdxById(int id) const {
 }
 
 std::optional<int> PlayerViewManager::getPlayerIdByIdx(std::size_t index) const {
-    if (index >= mPlayers.size()) return std::nullopt;
+    if (index >= getPlayersNum()) return std::nullopt;
     return mPlayers[index]->id();
 }
 
@@ -76,16 +62,6 @@ void PlayerViewManager::createPlayers(std::span<const PlayerGameData> players) {
     recalcLayout();
 }
 
-// Two players would sit face to face.
-void PlayerViewManager::recalcLayout() {
-    for (std::size_t i = 0; i < mPlayers.size(); ++i) {
-        const SeatPlace& place = SEAT_PLACES[i * SEAT_PLACES.size() / mPlayers.size()];
-        mPlayers[i]->setPosition(mLayer.at(place.at.x, place.at.y));
-        mPlayers[i]->setScale(place.scale);
-        mPlayers[i]->setRotation(Common::toRadians(place.degrees));
-    }
-}
-
 void PlayerViewManager::kyokuReset() {
     mCurrentPlayerView = nullptr;
     for (const auto& seat : mPlayers) seat->kyokuReset();
@@ -107,8 +83,8 @@ void PlayerViewManager::doTsumo(TileCode hai) {
 }
 
 void PlayerViewManager::doAction(const ActionData& move) {
+    if (getCurrentTurnId() != move.id) return;
     PlayerView* seat = mCurrentPlayerView;
-    if (!seat || seat->id() != move.id) return;
     switch (move.code) {
         case MoveLetter::Discard:
         case MoveLetter::DiscardDrawn: seat->doSutehai(move); break;
@@ -135,9 +111,13 @@ void PlayerViewManager::showAllTehais() {
     for (const auto& seat : mPlayers) seat->showAllTehais();
 }
 
+HaiViewPtr PlayerViewManager::getLastSutehai() const {
+    return mCurrentPlayerView ? mCurrentPlayerView->getLastSutehai() : nullptr;
+}
+
 HaiViewPtr PlayerViewManager::getClaimableHai(TileCode chankanHai) const {
-    if (!mCurrentPlayerView) return nullptr;
-    return chankanHai == NO_TILE ? mCurrentPlayerView->getLastSutehai() : mCurrentPlayerView->getChankanHai(chankanHai);
+    if (chankanHai == NO_TILE) return getLastSutehai();
+    return mCurrentPlayerView ? mCurrentPlayerView->getChankanHai(chankanHai) : nullptr;
 }
 
 void PlayerViewManager::updateKyokuScoreDataList(std::span<const ScoreData> changes) {
@@ -186,17 +166,17 @@ HaiViewPtr PlayerViewManager::getMouseDownHai(Point global) const {
     return found == hand.rend() ? nullptr : *found;
 }
 
-void PlayerViewManager::selectHaiAnimation(HaiView& hai) {
-    moveHaiAnimation(hai, -PlayerView::RAISE * hai.height());
+void PlayerViewManager::selectHaiAnimation(HaiView& hai, double seconds, double delay) {
+    moveHaiAnimation(hai, {hai.x(), -PlayerView::RAISE * hai.height()}, seconds, delay);
 }
 
-void PlayerViewManager::unSelectHaiAnimation(HaiView& hai) {
-    moveHaiAnimation(hai, 0);
+void PlayerViewManager::unSelectHaiAnimation(HaiView& hai, double seconds, double delay) {
+    moveHaiAnimation(hai, {hai.x(), 0}, seconds, delay);
 }
 
-void PlayerViewManager::moveHaiAnimation(HaiView& hai, double y) {
+void PlayerViewManager::moveHaiAnimation(HaiView& hai, Point to, double seconds, double delay) {
     mTimeline.reInit();
-    mTimeline.insert(hai.getMoveTimeline(HaiAnimationParam::to(hai, {hai.x(), y}), SELECT_ANIMATION_TIME));
+    mTimeline.insert(hai.getMoveTimelineFromHaiAnimationParam(HaiAnimationParam::to(hai, to), seconds, delay));
     mTimeline.startT();
 }
 

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/record/GameEndData.h"
-#include "table/view/GameLayer.h"
-#include "table/view/PlayerView.h"
+#include "table/view/PlayerViewLayout.h"
 
 namespace tilvane {
 
@@ -16,11 +15,16 @@ namespace tilvane {
 // and routes each record and move to the right one. The table scene owns it.
 class PlayerViewManager {
 public:
+    static constexpr double SELECT_ANIMATION_TIME = 0.1;
+
     // A tile is raised and lowered on `timeline`.
     PlayerViewManager(GameLayer& layer, HaiPool& pool, TimeLineCustom& timeline);
 
+    const PlayerViewLayout::Seats& getPlayers() const { return mPlayers; }
+    std::size_t getPlayersNum() const { return mPlayers.size(); }
+    std::optional<int> getCurrentTurnId() const;
+
     // Each lookup gives null when there is no such seat.
-    const std::vector<std::shared_ptr<PlayerView>>& getPlayers() const { return mPlayers; }
     PlayerView* getHumanPlayer() const { return mPlayers.empty() ? nullptr : mPlayers.front().get(); }
     PlayerView* getCurrentPlayerView() const { return mCurrentPlayerView; }
     PlayerView* getPlayerById(int id) const;
@@ -33,7 +37,7 @@ public:
     // Takes the seats off the table.
     void reset();
     void createPlayers(std::span<const PlayerGameData> players);
-    void recalcLayout();
+    void recalcLayout() { mLayout.recalcLayout(); }
 
     void kyokuReset();
     void setPlayerKyokuDataList(std::span<const PlayerKyokuData> list);
@@ -42,6 +46,7 @@ public:
     void doAction(const ActionData& move);
     void doReaction(const ActionData& move);
     void showAllTehais();
+    HaiViewPtr getLastSutehai() const;
 
     // The tile that the others may claim from the current seat: the added tile of its kan of `chankanHai`, or with
     // NO_TILE its last discard.
@@ -60,19 +65,19 @@ public:
 
     // The human's tile under a point of the stage; null where there is none, or a gray one.
     HaiViewPtr getMouseDownHai(Point global) const;
-    void selectHaiAnimation(HaiView& hai);
-    void unSelectHaiAnimation(HaiView& hai);
+    void selectHaiAnimation(HaiView& hai, double seconds = SELECT_ANIMATION_TIME, double delay = 0);
+    void unSelectHaiAnimation(HaiView& hai, double seconds = SELECT_ANIMATION_TIME, double delay = 0);
+    void moveHaiAnimation(HaiView& hai, Point to, double seconds, double delay);
 
     // Acts on the human's tiles, and only during the human's turn.
     void setGrayHais(bool gray, std::span<const TileCode> excluded = {}, bool withTsumo = true);
 
 private:
-    void moveHaiAnimation(HaiView& hai, double y);
-
     GameLayer& mLayer;
     HaiPool& mPool;
     TimeLineCustom& mTimeline;
-    std::vector<std::shared_ptr<PlayerView>> mPlayers;
+    PlayerViewLayout::Seats mPlayers;
+    PlayerViewLayout mLayout{mLayer, mPlayers};
     PlayerView* mCurrentPlayerView = nullptr;
 };
 

@@ -7,8 +7,7 @@
 
 namespace tilvane {
 
-// Where one seat is, as another sees it.
-// In turn order: oneself, then the next, the opposite and the previous seat.
+// Where one seat is, as another sees it, in turn order: oneself, then the next, the opposite and the previous seat.
 enum class SeatPos { JiTya, ShimoTya, Toimen, KamiTya };
 
 constexpr SeatPos relativePos(int fromId, int targetId) {

@@ -1,12 +1,13 @@
 #include "table/view/WordView.h"
 
 #include "shell/Common.h"
+#include "table/view/GameLayer.h"
 
 namespace tilvane {
 
 WordView::WordView(double fontSize, Color color)
     : mPlate(emplaceChild<Quad>(0, 0, 0x000000)), mText(Common::createTextField(fontSize, color)) {
-    mPlate->setAlpha(0.88);
+    mPlate->setAlpha(GameLayer::PLATE_ALPHA);
     mPlate->setCornerRadius(fontSize / 3);
     addChild(mText);
     setTouchable(false);
