@@ -18,6 +18,8 @@ struct NoDevices {
     explicit NoDevices(const char* audio = "dummy") {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", audio, 1);
+        // Given a display and no bus, libdbus tries to start one, and leaks.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     }
 };
 

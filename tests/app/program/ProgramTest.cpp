@@ -51,8 +51,7 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
     }
     expectRefusal(start({"--colour"}), "--colour");
     expectRefusal(start({"--device", "toaster"}), "toaster");
-    // Searching for a display, SDL loads the graphics driver, whose leaks are not ours.
-    expectRefusal(start({}, {"ASAN_OPTIONS=detect_leaks=0"}), "no display");
+    expectRefusal(start({}, {}), "no display");
     for (const char* file : {"atlas/pai.png", "fonts/migmix-1p-bold.ttf"}) {
         fs::remove(game.root() / "share/tilvane" / file);
         expectRefusal(start({}), file);
