@@ -103,6 +103,15 @@ TEST(PhoneTest, TheNativeAdStandsUnderTheResultAndKeepsOutOfAPause) {
                                                         "FBNativeAdResume", "FBNativeAdResume"));
     EXPECT_EQ(game.box("Native ad"), ad);
 
+    // The menu that starts afresh has an ad of its own, and keeps the result's away even across a hide.
+    game.app.tapText("新規");
+    game.app.deactivate();
+    game.app.activate();
+    EXPECT_THAT(game.calls.takeFunctions(), testing::Not(testing::Contains("FBNativeAdResume")));
+    game.app.tapText("キャンセル");
+    EXPECT_THAT(game.calls.take(), ElementsAre(call("Hide", ids.popupModal), call("Load", ids.popupModal),
+                                               call("Resume", ids.kyokuEnd), call("Resume", ids.gameEnd)));
+
     game.app.tapText("次の局");
     EXPECT_THAT(game.calls.take(), ElementsAre(call("Hide", ids.kyokuEnd), call("Load", ids.kyokuEnd)));
     EXPECT_FALSE(game.box("Native ad"));

@@ -207,7 +207,7 @@ TEST_F(Input, TwoKansOpenARowOfFourTilesEach) {
 
 TEST_F(Input, TheTileToCallBlinksUntilATapPassesAndTheNextDrawShowsAtOnce) {
     player.enterAt(offersAnswer(MoveLetter::Pon));
-    const HaiViewPtr discard = scene().getPlayerViewManager().getClaimableHai(NO_TILE);
+    const HaiViewPtr discard = scene().getPlayerViewManager().getLastSutehai();
     ASSERT_TRUE(app.waitFor([&] { return !discard->isVisible(); }, 0.2));
 
     player.tapTable();
@@ -240,6 +240,20 @@ TEST_F(Input, CallSkipPassesEverythingButARon) {
         EXPECT_EQ(isAsked(), isStillAsked);
         EXPECT_EQ(app.findText("ロ  ン") || app.findText("ポ  ン"), isStillAsked);
         player.leave();
+    }
+}
+
+TEST_F(Input, AButtonKeepsItsSlotAndItsLettersShapeOnEveryScreen) {
+    player.enterAt([](const Position& at) { return at.window() && !at.window()->getChiList().empty(); });
+    for (const auto& [appHeight, share] : {std::pair{480, 0.83}, {461, 0.86}, {426, 0.91}}) {
+        SCOPED_TRACE(appHeight);
+        app.resize(320, appHeight + 50);
+        const TextField& label = *app.findText("チ  ー");
+        const Rect button = label.parent()->globalBounds();
+        EXPECT_NEAR(button.centre().x, 160 + 0.54 * button.width, 1e-6);
+        EXPECT_NEAR(button.centre().y, share * appHeight, 1e-6);
+        EXPECT_NEAR(label.globalBounds().width / label.localBounds().width,
+                    label.globalBounds().height / label.localBounds().height, 1e-6);
     }
 }
 

@@ -35,12 +35,6 @@ protected:
         std::make_shared<T>(record, Popup::Choice{}, Popup::Choice{})->show(ResultPopup::OFFSET_Y);
         return *PopupStack::i().top();
     }
-
-    int framesUntil(const std::function<bool()>& condition) {
-        int frames = 0;
-        EXPECT_TRUE(app.waitFor([&] { return condition() || ++frames == 0; }));
-        return frames;
-    }
 };
 
 TEST_F(Result, AHandsPopupShowsReadingsAndSeatsAndSharesTheHumansChange) {
@@ -70,6 +64,10 @@ TEST_F(Result, AMatchsPopupSharesTheHumansRankNotTheWinners) {
     EXPECT_THAT(app.texts(), IsSupersetOf({"1位", "+48", "48,000点", "+0", "-39", "900点"}));
     EXPECT_EQ(app.findText("東家")->style().color, 0xFFFF00);
     EXPECT_EQ(app.findText("西家")->style().color, 0xFFFFFF);
+    const auto at = [&](const char* text) { return app.findText(text)->globalBounds(); };
+    EXPECT_NEAR(at("+0").right(), at("-39").right(), 1e-6);
+    EXPECT_NEAR(at("900点").right(), at("48,000点").right(), 1e-6);
+
     tapShare(popup, "facebook");
     EXPECT_EQ(app.shareBridge->shared.at(0).message, "2位 25,000点(+0)点 Tilvane! ");
 }
@@ -88,7 +86,7 @@ TEST_F(Result, ARonPlaysItsWordThenThePopupThenTheOpenHandsAtTheGameSpeed) {
         SCOPED_TRACE(speed);
         Setting::i().set(Setting::GAME_SPEED, speed);
         player.enterAt(offersAnswer(MoveLetter::Win));
-        const HaiViewPtr winningTile = scene().getPlayerViewManager().getClaimableHai(NO_TILE);
+        const HaiViewPtr winningTile = scene().getPlayerViewManager().getLastSutehai();
         const HaiViewPtr hiddenTile = scene().getPlayerViewManager().getPlayers()[1]->getTehai().front();
         app.audio.played.clear();
 
@@ -119,6 +117,14 @@ TEST_F(Result, TouchesToggleAHandsPopupButNotThroughTheMenuNorInTheNextHand) {
     player.waitForPrompt();
     player.tapTable();
     EXPECT_EQ(PopupStack::i().size(), 0);
+}
+
+TEST_F(Result, ALastDiscardThatWasPassedDoesNotBlinkUnderTheDraw) {
+    player.enterAt([](const Position& at) { return at.window() && at.taku.getRestTsumoNum() == 0; });
+    const HaiViewPtr discard = scene().getPlayerViewManager().getLastSutehai();
+    player.tapTable();
+    ASSERT_TRUE(app.waitFor([&] { return app.findText("流局"); }));
+    EXPECT_FALSE(discard->isBlinking());
 }
 
 TEST_F(Result, LeavingTheLastHandsPopupAtOnceStillEndsTheMatch) {

@@ -31,6 +31,12 @@ protected:
         app.tapText(choice);
     }
 
+    int framesUntil(const std::function<bool()>& condition) {
+        int frames = 0;
+        EXPECT_TRUE(app.waitFor([&] { return condition() || ++frames == 0; }));
+        return frames;
+    }
+
     TestApp app;
     TablePlayer player{app};
 };

@@ -105,6 +105,14 @@ TEST_F(Views, APondFillsRowsOfSixAroundItsSidewaysTile) {
     EXPECT_DOUBLE_EQ(kawa->bounds().bottom(), threeRows.bottom());
 }
 
+TEST_F(Views, ARichiTileInsideARowPushesOnlyThatRowOn) {
+    const auto kawa = std::make_shared<KawaView>();
+    kawa->test();
+    EXPECT_THAT(kawa->hais().at(2)->position(), isAt(-5.5, 4.4));
+    EXPECT_THAT(kawa->hais().at(5)->position(), isAt(66, 0));
+    EXPECT_THAT(kawa->hais().at(13)->position(), isAt(-33, 66));
+}
+
 TEST_F(Views, AMeldIsCentredWithItsAddedTileOnTheSidewaysOne) {
     const HaiViews hais = makeHais(4);
     const auto meld =

@@ -1,0 +1,54 @@
+// The order and the timing of what the table shows, on a table slow enough for each beat to last many frames.
+#include "TableTest.h"
+
+namespace tilvane::test {
+namespace {
+
+class Pace : public TableTest {
+protected:
+    Pace() { Setting::i().set(Setting::GAME_SPEED, 100); }
+
+    // Each step of a chain may begin a frame late.
+    void expectAfter(double seconds, const std::function<bool()>& condition) {
+        EXPECT_NEAR(framesUntil(condition), seconds / FRAME + 1, 2);
+    }
+
+    const PlayerViewManager& seats() { return scene().getPlayerViewManager(); }
+};
+
+TEST_F(Pace, AHandOpensWithItsBannerAndEachComputerPlayerTakesTwoBeats) {
+    player.enterAt([](const Position& at) { return at.turn() && at.taku.dealer() != at.human().mIndex; });
+    chooseFromNewMenu("局の最初から");
+    expectAfter(0.5, [&] { return app.findText("開  始！"); });
+    EXPECT_EQ(app.audio.heard().back(), "small-bell02.mp3");
+    expectAfter(0.42, [&] { return seats().getCurrentPlayerView(); });
+    EXPECT_FALSE(app.findText("開  始！"));
+
+    const PlayerView& dealer = *seats().getCurrentPlayerView();
+    expectAfter(0.3, [&] { return dealer.getLastSutehai() != nullptr; });
+    expectAfter(0.34, [&] { return seats().getCurrentTurnId() != dealer.id(); });
+}
+
+TEST_F(Pace, ARichiIsItsWordThenItsStickThenItsDiscard) {
+    player.enterAt(offersRichi);
+    const std::size_t discards = seat().kawa().hais().size();
+    player.play();
+    expectAfter(0, [&] { return app.findText("リーチ") && app.audio.heard().back() == "richi.mp3"; });
+    expectAfter(0.3, [&] { return seat().isRichi(); });
+    expectAfter(0.3, [&] { return seat().kawa().hais().size() > discards; });
+}
+
+TEST_F(Pace, ACalledTileBlinksThroughTheWordUntilItLiesInTheMeld) {
+    player.enterAt(offersAnswer(MoveLetter::Pon));
+    const HaiViewPtr called = seats().getLastSutehai();
+    app.tapText("ポ  ン");
+    expectAfter(0, [&] { return app.findText("ポン"); });
+    EXPECT_EQ(app.audio.heard().back(), "pon.mp3");
+    EXPECT_TRUE(called->isBlinking());
+    expectAfter(0.3, [&] { return !seat().furo().empty(); });
+    expectAfter(0.3, [&] { return isAsked(); });
+    EXPECT_FALSE(called->isBlinking() || app.findText("ポン"));
+}
+
+}  // namespace
+}  // namespace tilvane::test
