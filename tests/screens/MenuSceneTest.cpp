@@ -64,6 +64,12 @@ void expectRoomForEachItem(const SceneBase& menu) {
     }
 }
 
+TEST(MenuSceneTest, AMenuBuiltOnALowScreenHasRoomForEachItemOnATallOne) {
+    TestApp app({.width = 320, .height = 100});
+    app.resize(320, 568);
+    expectRoomForEachItem(*app.scene());
+}
+
 TEST(MenuSceneTest, NothingCollidesOrLeavesTheScreen) {
     for (const char* language : {"ja", "en"}) {
         for (const auto& [width, height] : {std::pair{320, 480}, {480, 854}, {750, 1334}}) {

@@ -36,7 +36,10 @@ void MyAdIcon::show() {
     mIcon = mParent.emplaceChild<ButtonCustom>(texture);
     mIcon->setName(mAd->name);
     mIcon->setDownDark(true);
-    mIcon->setPosition({mBounds.x, mBounds.y});
+
+    // A resize stretches an item's y, so the icon must hang by its centre as its slot did.
+    Common::setPivot(*mIcon);
+    mIcon->setPosition(mBounds.centre());
     mIcon->setScale(mBounds.width / texture.width(), mBounds.height / texture.height());
     mIcon->onClick([ad = mAd] {
         SoundManager::i().play(sounds::CLICK);
