@@ -42,6 +42,16 @@ TEST_F(OverTheTableTest, TheTableRunsAtTheNewSpeed) {
     EXPECT_GT(secondsForARound(90), 2 * secondsForARound(300));
 }
 
+TEST_F(OverTheTableTest, NoTouchGetsPastTheListsLowerEdgeToTheTable) {
+    // 478.4 units high, of which the list covers 478.
+    app.resize(400, 648);
+    player.enter();
+    const GameScene& table = player.scene();
+    driver.open("設定");
+    tap(Point{2, 478.2});
+    EXPECT_TRUE(table.isPaused());
+}
+
 TEST_F(OverTheTableTest, TurningOnCallSkippingPassesTheOpenCall) {
     player.enterAt(
         [](const Position& position) { return position.window() && position.window()->getRonList(true).empty(); });

@@ -265,5 +265,13 @@ TEST_F(IPhoneSceneTest, TheHelpPageHidesTheSceneOnceWhileItIsOpen) {
     EXPECT_THAT(take(), ElementsAre("A hide", "A show"));
 }
 
+TEST_F(IPhoneSceneTest, ALateCloseOfTheLastPageDoesNotLeaveTheSceneHiddenAfterTheNext) {
+    app.tapText("help");
+    app.native->raise("onWebViewOpen");
+    app.tapText("help");
+    for (const char* event : {"onWebViewClose", "onWebViewOpen", "onWebViewClose"}) app.native->raise(event);
+    EXPECT_THAT(take(), ElementsAre("A hide", "A show", "A hide", "A show"));
+}
+
 }  // namespace
 }  // namespace tilvane::test

@@ -43,13 +43,18 @@ void SceneManager::pushScene(std::shared_ptr<SceneBase> scene, std::unique_ptr<T
         mEntering->mCanPopScene = true;
         finishEntering();
     });
-    if (SceneBase* covered = currentScene()) covered->onHide();
+    if (SceneBase* covered = currentScene()) {
+        // It may show through a gap of less than a unit at the bottom, and a touch there would set a table playing.
+        covered->setTouchable(false);
+        covered->onHide();
+    }
 }
 
 void SceneManager::popScene(std::unique_ptr<Timeline> timeline) {
     if (!canChangeScene()) return;
     beginTransition(nullptr, std::move(timeline), [this] {
         takeTop();
+        if (SceneBase* uncovered = currentScene()) uncovered->setTouchable(true);
         showIfInView();
     });
 }
@@ -65,9 +70,13 @@ void SceneManager::onHide() {
 }
 
 void SceneManager::hideBetween(std::string_view openEvent, std::string_view closeEvent) {
+    // Were the close awaited from now, the late one of the last sheet could use it up and leave the scene hidden.
     AdBridge& bridge = AdMediation::i().getAdBridge();
-    mBridgeEvents[std::string(openEvent)] = bridge.listenOnce(openEvent, [this](const AdBridgeEvent&) { onHide(); });
-    mBridgeEvents[std::string(closeEvent)] = bridge.listenOnce(closeEvent, [this](const AdBridgeEvent&) { onShow(); });
+    const auto onOpen = [this, &bridge, close = std::string(closeEvent)](const AdBridgeEvent&) {
+        mBridgeEvents[close] = bridge.listenOnce(close, [this](const AdBridgeEvent&) { onShow(); });
+        onHide();
+    };
+    mBridgeEvents[std::string(openEvent)] = bridge.listenOnce(openEvent, onOpen);
 }
 
 void SceneManager::beginTransition(std::shared_ptr<SceneBase> entering, std::unique_ptr<Timeline> timeline,

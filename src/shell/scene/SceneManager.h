@@ -41,8 +41,8 @@ public:
     void onShow();
     void onHide();
 
-    // Calls `onHide` at the bridge's next `openEvent` and `onShow` at its next `closeEvent`, whichever scene is on top
-    // by then. A second call replaces a pair that still waits, so the scene hears each event once.
+    // Calls `onHide` at the bridge's next `openEvent` and `onShow` at the `closeEvent` after it, whichever scene is
+    // on top by then. A second call replaces a pair that still waits, so the scene hears each event once.
     void hideBetween(std::string_view openEvent, std::string_view closeEvent);
 
 private:
