@@ -31,6 +31,7 @@ public:
 
     const Rect& getGameArea() const { return mGameArea; }
     const GameLayer& getGameLayer() const { return *mGameLayer; }
+    const Container& getButtonLayer() const { return *mButtonLayer; }
     const TakuViewManager& getTakuViewManager() const { return mTakuViewManager; }
     const PlayerViewManager& getPlayerViewManager() const { return mPlayerViewManager; }
     const MahjongGameEngine& getGameEngine() const { return mGameEngine; }

@@ -1,0 +1,50 @@
+// Random abuse of the whole game. MONKEY_EVENTS sets the number of events for each device, MONKEY_SEED the first seed.
+// A run is cut into sessions, each with the next seed and a new data folder, so that any failure repeats in seconds.
+#include <cstdlib>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+#include "app/monkey/Monkey.h"
+
+namespace tilvane::test {
+namespace {
+
+constexpr int SESSION_EVENTS = 2500;
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
+}
+
+std::string deviceName(const testing::TestParamInfo<Device>& device) {
+    constexpr const char* NAMES[] = {"Desktop", "IPhone", "Android"};
+    return NAMES[static_cast<int>(device.param)];
+}
+
+class MonkeyTest : public testing::TestWithParam<Device> {};
+
+TEST_P(MonkeyTest, NothingBreaksAndTheMatchGoesOn) {
+    Census census;
+    int seed = fromEnvironment("MONKEY_SEED", 1);
+    for (int left = fromEnvironment("MONKEY_EVENTS", SESSION_EVENTS); left > 0; left -= SESSION_EVENTS, ++seed) {
+        // Said beforehand, since a sanitizer ends the program without a word from here.
+        std::cout << "MONKEY_SEED=" << seed << std::endl;
+        Monkey monkey(GetParam(), seed, census);
+        try {
+            monkey.run(std::min(left, SESSION_EVENTS));
+        } catch (const std::exception& fault) {
+            ADD_FAILURE() << "seed " << seed << ": " << fault.what() << "\nafter\n" << monkey.trail();
+        }
+    }
+    for (const auto& [what, count] : census) std::cout << what << ' ' << count << '\n';
+
+    for (const char* place : {"loading", "transition", "inactive", "turn", "call offered", "hand end", "new menu"}) {
+        EXPECT_GT(census[std::string("events at: ") + place], 0) << "the monkey no longer gets to: " << place;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(Device::Desktop, Device::IPhone, Device::Android), deviceName);
+
+}  // namespace
+}  // namespace tilvane::test

@@ -1,0 +1,225 @@
+#include "app/monkey/Watcher.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/GetText.h"
+#include "engine/sim/SavedMatch.h"
+#include "platform/controls/Alert.h"
+#include "platform/controls/Callout.h"
+#include "platform/controls/Drawers.h"
+#include "platform/controls/DropDown.h"
+#include "platform/device/Lifecycle.h"
+#include "platform/display/Display.h"
+#include "screens/ScoreScene.h"
+#include "screens/SettingScene.h"
+#include "shell/popup/MultiButtonPopup.h"
+#include "shell/popup/PopupStack.h"
+#include "shell/scene/SceneManager.h"
+#include "support/MatchChecks.h"
+
+namespace tilvane::test {
+namespace {
+
+void require(bool holds, const char* fault) {
+    if (!holds) throw std::runtime_error(fault);
+}
+
+template <class T>
+T* findChild(const Container* parent) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->children()) {
+        if (auto* match = dynamic_cast<T*>(child.get())) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+bool isA(const DisplayObject* object) {
+    return dynamic_cast<const T*>(object) != nullptr;
+}
+
+bool showsNativeAd() {
+    return std::ranges::count(Display::i().nativeStage().children(), "Native ad", &DisplayObject::name) > 0;
+}
+
+// The other sheets open without a word to the game.
+bool isAnnouncedSheetOpen() {
+    const std::string title = sheetTitle();
+    return title == "App Store" || title == "Web view";
+}
+
+const MatchSim& matchOf(const GameScene& table) {
+    return table.getGameEngine().matchSim();
+}
+
+// Changes with every step of the engine and of the views that follow it.
+std::string progressOf(const GameScene& table) {
+    const MatchSim& match = matchOf(table);
+    const TonpuLines& record = match.tonpuLog().lines();
+    std::string progress =
+        format("{0}{1}, move {2}, asking {3}, seats", record.mLogKyokuStart, record.mLogKyokuDora,
+               record.mLogKyokuHaifuList.size(), table.humanInputType() != GameScene::HumanInputType::Disable);
+    for (int index = 0; index < SEAT_NUM; ++index) {
+        const PlayerView& seat = *table.getPlayerViewManager().getPlayerById(playerIdOf(index));
+        const std::size_t held = seat.getTehai().size() + (seat.getTsumo() ? 1 : 0);
+        progress += format(" {0}/{1}/{2}", held, seat.kawa().hais().size(), match.awaitsReaction(index));
+    }
+    return progress;
+}
+
+// Empty when there is none that loads. Loading seeds the shared generator, so no match may be in play.
+std::string describeSavedMatch() {
+    MahjongGameEngine engine;
+    send(engine, MahjongCMD::RECV_INIT);
+    return send(engine, MahjongCMD::RECV_LOAD).result ? describe(engine.matchSim()) : "";
+}
+
+}  // namespace
+
+GameScene* findTable() {
+    return findChild<GameScene>(SceneManager::i().rootSprite());
+}
+
+std::string sheetTitle() {
+    const auto& boxes = Display::i().nativeStage().children();
+    const std::string title = boxes.empty() ? "" : boxes.back()->name();
+    return title == "Native ad" || title.ends_with("banner") ? "" : title;
+}
+
+bool isNewMenuOpen() {
+    return isA<MultiButtonPopup>(PopupStack::i().top());
+}
+
+ButtonCustom* findSwitchedOnButton(const GameScene& table) {
+    for (const auto& child : table.getButtonLayer().children()) {
+        auto* button = dynamic_cast<ButtonCustom*>(child.get());
+        if (button && button->isToggleOn()) return button;
+    }
+    return nullptr;
+}
+
+void Watcher::attach() {
+    forgetTable();
+    checkSavedMatch();
+    mFrames = Clock::i().advanced.connect([this](double) {
+        mWasSheetAnnounced = isAnnouncedSheetOpen();
+        look();
+    });
+}
+
+void Watcher::forgetTable() {
+    mHasTableMatch = mIsTableHidden = false;
+    mStandstill.clear();
+}
+
+void Watcher::adoptSavedMatch() {
+    mPutAway = describeSavedMatch();
+}
+
+void Watcher::look() {
+    mWasSheetAnnounced = mWasSheetAnnounced && isAnnouncedSheetOpen();
+    const GameScene* table = findTable();
+    checkLifetimes(table);
+    countPlaces(table);
+    if (!table) {
+        if (mHasTableMatch) checkSavedMatch();
+        forgetTable();
+    } else if (matchOf(*table).taku().hasKyoku()) {
+        if (!std::exchange(mHasTableMatch, true)) checkRestoredMatch(*table);
+        checkStandstill(*table);
+    }
+}
+
+void Watcher::checkLifetimes(const GameScene* table) {
+    if (const Container* root = SceneManager::i().rootSprite()) {
+        for (const auto& child : root->children()) {
+            if (isA<SceneBase>(child.get())) mScenes.insert(child);
+        }
+    }
+    std::erase_if(mScenes, [](const auto& scene) { return scene.expired(); });
+    for (const auto& scene : mScenes) require(scene.lock()->stage(), "a scene lives on off the stage");
+
+    Popup* popup = PopupStack::i().top();
+    if (popup) mPopups.insert(popup->weak_from_this());
+    std::erase_if(mPopups, [](const auto& seen) { return seen.expired(); });
+    require(table || mPopups.empty(), "a popup has outlived the table");
+    require(!popup || popup->parent() == table, "the top popup is not on the table");
+    require(findChild<Popup>(table) == popup, "a popup is displayed that is not the top one");
+    require(popup || !showsNativeAd(), "a native ad has outlived its popup");
+}
+
+// A table that is still fading in counts as in view.
+bool Watcher::isHidden(const GameScene& table) const {
+    const SceneManager& scenes = SceneManager::i();
+    if (scenes.currentScene() != &table) return scenes.currentScene()->canPopScene();
+    return scenes.isTransitioning() || !Lifecycle::i().isActive() || mWasSheetAnnounced;
+}
+
+void Watcher::checkStandstill(const GameScene& table) {
+    const bool wasHidden = std::exchange(mIsTableHidden, isHidden(table));
+    if (mIsTableHidden && !wasHidden) mPutAway = describe(matchOf(table));
+    require(table.isPaused() || !mIsTableHidden, "the table is hidden but not paused");
+    require(table.isPaused() || !isNewMenuOpen(), "the game runs behind its menu");
+
+    const std::string before = std::exchange(mStandstill, table.isPaused() ? progressOf(table) : "");
+    if (!before.empty() && table.isPaused() && before != mStandstill) {
+        throw std::runtime_error(format("the paused game went on from\n{0}\nto\n{1}", before, mStandstill));
+    }
+}
+
+// A computer player may have moved at once, so only the seeds can be compared. A table that was hidden before it had
+// its match has put nothing away.
+void Watcher::checkRestoredMatch(const GameScene& table) {
+    mIsTableHidden = isHidden(table);
+    const auto saved = SavedMatch::read();
+    if (!saved) return;
+    const SavedMatch shown = matchOf(table).save2(EngineState::WaitAction);
+    require(shown.gameSeed == saved->gameSeed && shown.yamaSeed == saved->yamaSeed,
+            "the table did not come back to the saved hand");
+    ++mCensus["reached: restored match"];
+}
+
+void Watcher::checkSavedMatch() const {
+    if (const std::string saved = describeSavedMatch(); saved != mPutAway) {
+        throw std::runtime_error(format("the match was put away as\n{0}\nbut loads as\n{1}", mPutAway, saved));
+    }
+}
+
+void Watcher::countPlaces(const GameScene* table) {
+    const SceneBase* scene = SceneManager::i().currentScene();
+    const Popup* popup = PopupStack::i().top();
+    const auto* drawers = scene && scene->canPopScene() ? findChild<controls::Drawers>(scene) : nullptr;
+    const PlayerView* human = table ? table->getPlayerViewManager().getHumanPlayer() : nullptr;
+    const std::string sheet = sheetTitle();
+    const ButtonCustom* switchedOn = table ? findSwitchedOnButton(*table) : nullptr;
+    const bool isRichiMode = switchedOn && switchedOn->text() == _("リーチ");
+    const std::pair<std::string_view, bool> places[] = {
+        {"loading", !scene},
+        {"transition", scene && SceneManager::i().isTransitioning()},
+        {"inactive", !Lifecycle::i().isActive()},
+        {"settings", isA<SettingScene>(scene)},
+        {"statistics", isA<ScoreScene>(scene)},
+        {"alert", findChild<controls::Alert>(drawers)},
+        {"picker", findChild<controls::DropDown>(drawers)},
+        {"callout", findChild<controls::Callout>(drawers)},
+        {"turn", table && table->getBeforeActionData()},
+        {"call offered", table && table->getHumanBeforeReactionData()},
+        {"option row", switchedOn && !isRichiMode},
+        {"riichi mode", isRichiMode},
+        {"riichi", human && human->isRichi()},
+        {"new menu", isNewMenuOpen()},
+        {"hand end", isA<KyokuEndPopup>(popup)},
+        {"match end", isA<GameEndPopup>(popup)},
+        {"native ad", showsNativeAd()},
+        {sheet, !sheet.empty()},
+    };
+    std::vector<std::string> now;
+    for (const auto& [place, isThere] : places) {
+        if (isThere) now.emplace_back(place);
+        if (isThere && std::ranges::count(mPlaces, place) == 0) ++mCensus["reached: " + now.back()];
+    }
+    mPlaces = std::move(now);
+}
+
+}  // namespace tilvane::test

@@ -1,0 +1,68 @@
+// Looks at the running application after every input and every frame, and throws at what must never be seen. It also
+// counts the places that the application comes to. The Monkey owns it, and it outlives relaunches.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "table/GameScene.h"
+
+namespace tilvane::test {
+
+// How often each thing happened.
+using Census = std::map<std::string, long>;
+
+// On the stage, though perhaps covered or in a transition; null while there is none.
+GameScene* findTable();
+
+// The title of the stand-in sheet that covers the screen; empty for none.
+std::string sheetTitle();
+
+bool isNewMenuOpen();
+
+// The decision button whose option row or riichi mode is open; null for none.
+ButtonCustom* findSwitchedOnButton(const GameScene& table);
+
+class Watcher {
+public:
+    explicit Watcher(Census& census) : mCensus(census) {}
+
+    // After each launch: the saved match must be the one last put away.
+    void attach();
+
+    // The saved match has been replaced behind the application's back.
+    void adoptSavedMatch();
+
+    void look();
+
+    // Where the application was at the last look: "alert", "hand end", "App Store" and so on.
+    const std::vector<std::string>& places() const { return mPlaces; }
+
+private:
+    void forgetTable();
+    void checkLifetimes(const GameScene* table);
+    void checkStandstill(const GameScene& table);
+    void checkRestoredMatch(const GameScene& table);
+    void checkSavedMatch() const;
+    void countPlaces(const GameScene* table);
+    bool isHidden(const GameScene& table) const;
+
+    Census& mCensus;
+    std::vector<std::string> mPlaces;
+    Connection mFrames;
+    bool mWasSheetAnnounced = false;
+
+    using Sightings = std::set<std::weak_ptr<DisplayObject>, std::owner_less<>>;
+    Sightings mScenes;
+    Sightings mPopups;
+
+    bool mHasTableMatch = false;
+    bool mIsTableHidden = false;
+    std::string mStandstill;  // How far the game had come at the last look, if it was paused then.
+    std::string mPutAway;     // The match as it stood when its table was last hidden.
+};
+
+}  // namespace tilvane::test
