@@ -58,8 +58,9 @@ JsonCmd MahjongGameEngine::recvCmd(JsonCmd&& command) {
     return std::move(recvCmd(command));
 }
 
-void MahjongGameEngine::recvCmdStr(std::string_view command, std::string_view params) {
-    if (!Console::find()) return;
+bool MahjongGameEngine::recvCmdStr(std::string_view command, std::string_view params) {
+    if (!Console::find()) return false;
+    const EngineState before = mState;
     JsonCmd request = JsonCmd::createWithText(command, params);
     if (playerIdIn(command)) {
         if (mState == EngineState::WaitAction) request = JsonCmd::createWithText(MahjongCMD::RECV_ACTION, command);
@@ -68,6 +69,8 @@ void MahjongGameEngine::recvCmdStr(std::string_view command, std::string_view pa
     recvCmd(request);
     for (const std::string& line : request.messages) printToConsole("[e] " + line);
     for (const std::string& line : request.prompts) printToConsole("[eP] " + line);
+    const bool isMove = request.cmd == MahjongCMD::RECV_ACTION || request.cmd == MahjongCMD::RECV_REACTION;
+    return mState != before || (isMove && request.result);
 }
 
 void MahjongGameEngine::dispatch() {

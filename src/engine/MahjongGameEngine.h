@@ -24,7 +24,8 @@ public:
     JsonCmd recvCmd(JsonCmd&& command);
 
     // The developer console's entry: prints the reply there. During a hand a move token alone is a command.
-    void recvCmdStr(std::string_view command, std::string_view params);
+    // Answers whether the line moved the game on, behind the back of whoever shows it.
+    bool recvCmdStr(std::string_view command, std::string_view params);
 
     // For tests and tools that compare against the engine's own state.
     const MatchSim& matchSim() const { return *mMatchSim; }

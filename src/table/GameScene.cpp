@@ -41,7 +41,7 @@ GameScene::GameScene()
 }
 
 GameScene::~GameScene() {
-    if (Console* console = Console::find()) console->notCommandCallback = nullptr;
+    releaseConsole();
 }
 
 ButtonTable GameScene::buttonTable() {
@@ -89,9 +89,7 @@ void GameScene::init() {
 
 void GameScene::init2() {
     if (Console* console = Console::find()) {
-        console->notCommandCallback = [this](const std::string& command, const std::string& params) {
-            mGameEngine.recvCmdStr(command, params);
-        };
+        console->notCommandCallback = std::bind_front(&GameScene::onConsoleLine, this);
     }
 
     const auto onTableTouch = [this](const TouchEvent& event) { onTouch(event); };
@@ -106,6 +104,17 @@ void GameScene::init2() {
         if (event.phase == TouchPhase::Began) resume();
     });
     load();
+}
+
+// A typed move may come in the middle of any step, so the table is set up anew from the engine's position.
+void GameScene::onConsoleLine(const std::string& command, const std::string& params) {
+    if (!mGameEngine.recvCmdStr(command, params)) return;
+    save();
+    load();
+}
+
+void GameScene::releaseConsole() {
+    if (Console* console = Console::find()) console->notCommandCallback = nullptr;
 }
 
 void GameScene::dispose() {

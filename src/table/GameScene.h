@@ -81,6 +81,8 @@ private:
 
     // GameScene.cpp: construction, commands and settings
     void init2();
+    void onConsoleLine(const std::string& command, const std::string& params);
+    static void releaseConsole();
     ButtonTable buttonTable();
     JsonCmd sendCmd(std::string_view word, std::vector<JsonCmd::Param> params = {});
     int getValue(std::string_view word, std::string_view key);

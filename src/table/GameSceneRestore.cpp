@@ -76,6 +76,7 @@ void GameScene::onShow() {
 }
 
 void GameScene::onSceneChanging() {
+    releaseConsole();
     pause();
     save();
 }

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "base/Format.h"
 #include "engine/Move.h"
-#include "engine/sim/MatchSim.h"
+#include "engine/store/Score.h"
 #include "shell/console/DebugConsole.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
-#include "support/app/TestApp.h"
+#include "support/app/TablePlayer.h"
 #include "support/screen/Typing.h"
-#include "table/GameScene.h"
 
 namespace tilvane {
 namespace {
@@ -15,22 +15,14 @@ using namespace test;
 using testing::HasSubstr;
 
 struct ConsoleInGameTest : testing::Test {
-    // Passes on every call until the human has drawn a tile.
     BeforeActionData playToHumansTurn() {
-        app.scene()->replaceScene(SceneId::Game);
-        app.settle();
-        const GameScene& table = *app.scene<GameScene>();
-        EXPECT_TRUE(app.waitFor(
-            [&] {
-                if (table.humanInputType() == GameScene::HumanInputType::Reaction) tap(table.getGameArea().centre());
-                return table.humanInputType() == GameScene::HumanInputType::Action;
-            },
-            60));
+        player.enterAt([](const Position& position) { return position.turn() != nullptr; });
         console->activate();
-        return table.getBeforeActionData().value();
+        return player.scene().getBeforeActionData().value();
     }
 
     TestApp app;
+    TablePlayer player{app};
     std::shared_ptr<DebugConsole> console = std::make_shared<DebugConsole>(Display::i().nativeStage(), 320, 480, true);
 };
 
@@ -41,12 +33,29 @@ TEST_F(ConsoleInGameTest, ATypedMoveIsPlayedByTheTablesEngine) {
 
     EXPECT_THAT(console->getOutput(), HasSubstr("[e] [実行アクション]" + move));
     EXPECT_THAT(console->getOutput(), HasSubstr("[eP] "));
-    EXPECT_EQ(app.scene<GameScene>()->getGameEngine().matchSim().taku().getLastSutehai(), turn.tsumo);
+    EXPECT_EQ(player.seat().getTsumo(), nullptr);
+    player.waitForPrompt();
 
     app.pressBack();
-    app.settle();
     typeLine(move);
     EXPECT_THAT(console->getOutput(), HasSubstr("command is not registered"));
+}
+
+// The human discards each drawn tile. A bare id passes, or makes a computer player move before the table would.
+TEST_F(ConsoleInGameTest, TheTableFollowsAHandTypedAtAnyMomentAndPlaysOn) {
+    playToHumansTurn();
+    for (int line = 0; Score::i().get(Score::KYOKU_COMPLETE_NUM) == 0; ++line) {
+        ASSERT_LT(line, 1000);
+        const auto& turn = player.scene().getBeforeActionData();
+        typeLine(turn ? moveToken(turn->turnId, MoveLetter::DiscardDrawn, turn->tsumo) : toText(line % 4 + 1));
+        advanceFrames(line % 3);
+    }
+    ASSERT_EQ(player.waitForPrompt(), Prompt::KyokuEnd);
+    EXPECT_EQ(Score::i().get(Score::KYOKU_COMPLETE_NUM), 1);
+
+    console->deactivate();
+    player.play();
+    player.playUntil(Prompt::Turn);
 }
 
 TEST_F(ConsoleInGameTest, ShowsTheEnginesCorrection) {

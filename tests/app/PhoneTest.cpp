@@ -5,8 +5,7 @@
 #include "base/DeploymentSettings.h"
 #include "host/phone/StandInPhone.h"
 #include "support/NativeCalls.h"
-#include "support/app/TestApp.h"
-#include "table/GameScene.h"
+#include "support/app/TablePlayer.h"
 
 namespace tilvane::test {
 namespace {
@@ -21,24 +20,12 @@ struct PhoneGame {
           app({.width = 750, .height = 1334, .device = device, .fakeBridges = false}) {}
 
     GameScene& sitDown() {
-        app.tapText("スタート");
-        app.settle();
-        GameScene& table = *app.scene<GameScene>();
-        EXPECT_TRUE(app.waitFor([&] { return table.humanInputType() != GameScene::HumanInputType::Disable; }));
-        return table;
+        player.enter();
+        player.waitForPrompt();
+        return player.scene();
     }
 
-    // Discards each drawn tile and passes on every call.
-    void playToTheResult(const GameScene& table) {
-        const PlayerView& human = *table.getPlayerViewManager().getHumanPlayer();
-        const auto playOn = [&] {
-            if (table.humanInputType() != GameScene::HumanInputType::Disable) {
-                tap(human.getTsumo() ? *human.getTsumo() : *human.getTehai().front());
-            }
-            return app.findText("次の局") != nullptr;
-        };
-        ASSERT_TRUE(app.waitFor(playOn, 300));
-    }
+    void playToTheResult() { player.playUntil(Prompt::KyokuEnd); }
 
     // The stand-in's box with that title, in pixels.
     std::optional<Rect> box(std::string_view title) const {
@@ -55,6 +42,7 @@ struct PhoneGame {
     NativeCalls calls;
     Connection recording = phone.called.connect(std::bind_front(&NativeCalls::record, &calls));
     TestApp app;
+    TablePlayer player{app};
 };
 
 Rect inPixels(const DisplayObject& object) {
@@ -84,10 +72,10 @@ TEST(PhoneTest, TheNativeAdStandsUnderTheResultAndKeepsOutOfAPause) {
     const NativeAdIds& ids = DeploymentSettings::i().ios.facebookNativeAds;
     const auto call = [](const char* verb, const std::string& id) { return format("FBNativeAd{0}({1})", verb, id); };
     game.calls.take();
-    const GameScene& table = game.sitDown();
+    game.sitDown();
     EXPECT_THAT(game.calls.take(), ElementsAre(call("Resume", ids.kyokuEnd), call("Resume", ids.gameEnd)));
 
-    game.playToTheResult(table);
+    game.playToTheResult();
     std::vector<std::string> calls = game.calls.take();
     std::erase_if(calls, [](const std::string& line) { return line.starts_with("FBNativeAdResume"); });  // each tap
     EXPECT_THAT(calls, ElementsAre(call("Load", ids.kyokuEnd), StartsWith("FBNativeAdShow(" + ids.kyokuEnd)));
@@ -119,7 +107,8 @@ TEST(PhoneTest, TheNativeAdStandsUnderTheResultAndKeepsOutOfAPause) {
 
 TEST(PhoneTest, NoNativeAdIsLeftBehindByAPopupThatGoesWithItsSceneOrItsHand) {
     PhoneGame game(Device::IPhone);
-    game.playToTheResult(game.sitDown());
+    game.sitDown();
+    game.playToTheResult();
     game.app.tapText("新規");
     EXPECT_EQ(std::ranges::count(game.app.texts(), "Native ad"), 1);
     game.app.pressBack();
@@ -139,7 +128,8 @@ TEST(PhoneTest, AndroidHasOnlyTheBannerAndADesktopNothing) {
         PhoneGame game(device);
         const bool isAndroid = device == Device::Android;
         EXPECT_EQ(game.calls.take().empty(), !isAndroid);
-        game.playToTheResult(game.sitDown());
+        game.sitDown();
+        game.playToTheResult();
         EXPECT_EQ(game.app.findText(MyAdConfig::i().getMyAdList().front().text) == nullptr, isAndroid);
         game.app.deactivate();
         game.app.activate();
