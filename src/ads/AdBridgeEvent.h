@@ -7,6 +7,7 @@
 namespace tilvane {
 
 // A status of the native side, decoded. Its type is the native code, which need not be one of those named here.
+// The AdBridge makes it, and it lasts while the listeners run.
 struct AdBridgeEvent {
     static constexpr std::string_view RECEIVE_AD = "onReceiveAd";
     static constexpr std::string_view RECEIVE_AD_FIRST = "onAdRecivedFirst";  // the native side's spelling

@@ -10,6 +10,7 @@ namespace tilvane {
 enum class AdPlacement { PopupModal, KyokuEnd, GameEnd };
 
 // This app's ad configuration, taken from the deployment settings for the platform that the Capabilities name.
+// The application makes it for the AdMediation.
 class MahjongAdConfig : public AdConfig {
 public:
     MahjongAdConfig();

@@ -3,6 +3,7 @@
 namespace tilvane {
 
 // The cross-promotion banner, as far as the AdMediation that owns it needs to know it.
+// It is an interface because the banner itself belongs to a layer above.
 class RotatingBanner {
 public:
     virtual ~RotatingBanner() = default;

@@ -4,6 +4,7 @@
 #include "shell/scene/SceneRegistry.h"
 
 // Where the lower layers are given what they need from the ones above.
+// The application calls both as it makes its services.
 namespace tilvane {
 
 void registerScenes(SceneRegistry& registry);

@@ -6,7 +6,8 @@
 
 namespace tilvane {
 
-// A question mark that explains the row which owns it in a callout. It takes touches over a thumb's width.
+// A question mark that opens a help text in a callout. It takes touches over a thumb's width. The row that it explains
+// owns it.
 class HelpIcon : public ButtonCustom {
 public:
     explicit HelpIcon(std::string help);

@@ -5,7 +5,8 @@
 
 namespace tilvane {
 
-// The frame around the statistics screen. The statistics scene owns it.
+// The frame that makes the statistics screen and fits it to the stage.
+// The statistics scene owns it.
 class ScoreDrawers : public controls::SingleScreenDrawers {
 public:
     explicit ScoreDrawers(const std::string& firstScreen = {})

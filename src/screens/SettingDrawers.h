@@ -5,7 +5,8 @@
 
 namespace tilvane {
 
-// The frame around the settings screen. The settings scene owns it.
+// The frame that makes the settings screen and fits it to the stage.
+// The settings scene owns it.
 class SettingDrawers : public controls::SingleScreenDrawers {
 public:
     explicit SettingDrawers(const std::string& firstScreen = {})

@@ -5,7 +5,8 @@
 
 namespace tilvane {
 
-// The settings, pushed over the title menu or the table with the parameter "Setting". The scene stack owns it.
+// The settings, pushed over the title menu or the table with the parameter "Setting".
+// The scene stack owns it.
 class SettingScene : public ListScene {
 public:
     explicit SettingScene(const std::string& sceneParam) : ListScene(sceneParam) {}

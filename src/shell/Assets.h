@@ -5,7 +5,8 @@
 
 namespace tilvane {
 
-// The textures that every view shares. The application owns them and the display root loads them, before any scene.
+// The textures that every view shares. The application owns them, and the display root loads them before any scene is
+// made.
 struct Assets : Service<Assets> {
     AssetStore mainAssets;     // the atlases: tiles, cloth, buttons and icons
     AssetStore controlAssets;  // the control kit's images

@@ -11,7 +11,8 @@
 #include "platform/display/Texture.h"
 #include "shell/Config.h"
 
-// Small helpers that every view uses. Sharing and the Game Center calls are in shell/social/.
+// Small helpers that every view uses: pictures, text fields, pivots and screenshots. Sharing and the Game Center calls
+// are in shell/social/.
 namespace tilvane::Common {
 
 constexpr TextEffect OUTLINE = {.color = 0x000000, .alpha = 1, .blur = 2, .strength = 128};
@@ -22,7 +23,7 @@ const std::string& lang();
 // A picture of the main atlases; empty for an unknown name.
 Texture getTexture(std::string_view name);
 
-// An empty field that sizes itself to its text.
+// An empty field that sizes itself to its text. It is bold in either face.
 std::shared_ptr<TextField> createTextField(double size = 25, Color color = 0xFFFFFF, Font font = Config::FONT_BOLD,
                                            std::optional<TextEffect> outline = OUTLINE);
 

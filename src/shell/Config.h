@@ -3,7 +3,8 @@
 #include "base/GetText.h"
 #include "platform/display/TextStyle.h"
 
-// The app's constants. Its addresses are deployment settings.
+// The app's constants: its name, its tile size, its frame rate and its fonts. Its addresses and ids are deployment
+// settings.
 namespace tilvane::Config {
 
 constexpr const char* APP_NAME = "mahjong";

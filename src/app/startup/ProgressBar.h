@@ -7,7 +7,8 @@
 
 namespace tilvane {
 
-// The loading screen's bar. The display root shows it until the first scene stands.
+// The loading screen's bar: a gradient that grows from the left over a rounded ground. The display root owns it until
+// the first scene stands.
 class ProgressBar : public Container {
 public:
     ProgressBar(double width, double height);

@@ -3,7 +3,8 @@
 #include "platform/device/Capabilities.h"
 #include "platform/display/Geometry.h"
 
-// The phones that a desktop can pretend to be. Whatever the window's size, its width is the phone's width.
+// What a desktop tells the game when it pretends to be a phone, and the measures that the stand-ins share. The program
+// chooses the model.
 namespace tilvane {
 
 enum class PhoneModel { IPhone, Android };

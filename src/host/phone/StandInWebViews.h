@@ -7,7 +7,8 @@
 
 namespace tilvane {
 
-// Makes the stand-in web views. The StandInPhone owns it.
+// Makes the stand-in web views, each for the WebView control that asks.
+// The StandInPhone owns it.
 class StandInWebViews : public NativeWebViews {
 public:
     std::shared_ptr<NativeWebView> create() override {

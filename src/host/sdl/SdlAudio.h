@@ -8,6 +8,7 @@
 namespace tilvane {
 
 // Sound through SDL_mixer. Where no sound card opens, it loads nothing and the game is silent.
+// The program owns it, and it outlives the sounds it loads.
 class SdlAudio : public Audio {
 public:
     SdlAudio();

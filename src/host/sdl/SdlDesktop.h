@@ -7,7 +7,8 @@
 #include "platform/device/Capabilities.h"
 #include "platform/device/Clipboard.h"
 
-// What the desktop offers besides a window and sound. The program owns the two services.
+// What the desktop offers besides a window and sound: a browser, a clipboard, its folders and its description. The
+// program owns the two services.
 namespace tilvane {
 
 class SdlBrowser : public Browser {

@@ -9,6 +9,7 @@
 namespace tilvane {
 
 // The two faces from the assets' font folder. Each is opened once to measure and once to draw, whatever the sizes.
+// The program, or a test's host, owns it.
 class SdlFonts : public Fonts {
 public:
     // Throws when a font cannot be read.

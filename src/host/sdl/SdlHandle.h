@@ -5,6 +5,7 @@
 #include <string>
 
 // Ownership of the objects that SDL hands out, in a form that needs none of its headers.
+// A handle is given SDL's own function for freeing its object.
 namespace tilvane {
 
 template <class T>

@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace tilvane {
 
 // Draws into a window, on the GPU where there is one, or in software into memory, which needs no display.
+// The SdlWindow owns the one kind and a test's host the other.
 class SdlRenderer : public Renderer {
 public:
     SdlRenderer();

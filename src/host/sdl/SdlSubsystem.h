@@ -6,6 +6,7 @@
 namespace tilvane {
 
 // Keeps a part of SDL started for as long as its owner lives.
+// The window and the audio each own one, and the last to go shuts SDL down.
 class SdlSubsystem {
 public:
     explicit SdlSubsystem(std::uint32_t flags);

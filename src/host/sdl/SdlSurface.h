@@ -5,6 +5,8 @@
 #include "host/sdl/SdlHandle.h"
 #include "platform/display/Bitmap.h"
 
+// The way from a Bitmap to SDL's surfaces.
+// It includes SDL, so only the sources of this folder may include it.
 namespace tilvane {
 
 // A surface that shares the bitmap's pixels, for as long as the bitmap lives.

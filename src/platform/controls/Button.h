@@ -10,6 +10,7 @@
 namespace tilvane::controls {
 
 // A rounded button with a label. It is as wide as its label needs; given another size, the label shrinks to fit.
+// The row, header or overlay that holds it owns it.
 class Button : public TouchControl {
 public:
     struct Look {

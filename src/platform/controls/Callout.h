@@ -8,6 +8,7 @@
 namespace tilvane::controls {
 
 // A bubble of text that points at the object it is opened from. Any touch closes it.
+// The drawers container owns it while it is open.
 class Callout : public Popover {
 public:
     explicit Callout(std::string text);

@@ -10,6 +10,7 @@
 namespace tilvane::controls {
 
 // The open list of a picker: a few items in a column, the selected one marked. Choosing one closes it.
+// The drawers container owns it while it is open.
 class DropDown : public Popover {
 public:
     DropDown(std::span<const std::string> items, int selectedIndex);

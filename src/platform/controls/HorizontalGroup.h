@@ -8,6 +8,7 @@
 namespace tilvane::controls {
 
 // A fixed run of objects side by side, just large enough to hold them.
+// It is laid out once, and the row that holds it owns it.
 class HorizontalGroup : public Control {
 public:
     HorizontalGroup(const std::vector<std::shared_ptr<DisplayObject>>& items, double gap,

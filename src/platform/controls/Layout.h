@@ -4,6 +4,7 @@
 #include "platform/display/TextStyle.h"
 
 // Placing display objects, and how far around them a touch still counts.
+// The controls use both in their own layouts; nothing is kept.
 namespace tilvane::controls {
 
 // Moves the object so that its bounds lie that way in an area of its parent.

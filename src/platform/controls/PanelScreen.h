@@ -4,7 +4,8 @@
 
 namespace tilvane::controls {
 
-// One screen of a navigator, which owns and sizes it: a header, and a content control that fills the rest.
+// A header, and a content control that fills the rest.
+// It is one screen of a navigator, which owns and sizes it.
 class PanelScreen : public Control {
 public:
     PanelScreen() : mHeader(emplaceChild<Header>()) {}

@@ -8,6 +8,7 @@
 namespace tilvane::controls {
 
 // A button that shows one of a few texts, and drops down the list of them all when it is tapped.
+// The row that holds it owns it.
 class PickerList : public Button {
 public:
     // Needs at least one item. An index that names none selects the first.

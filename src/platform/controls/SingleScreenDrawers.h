@@ -8,6 +8,7 @@
 namespace tilvane::controls {
 
 // The frame of a scene that shows one screen: a drawers container around a navigator that holds only that screen.
+// The scene owns it.
 class SingleScreenDrawers : public Drawers {
 protected:
     // An empty `firstScreen` stands for the screen's own id.

@@ -7,6 +7,7 @@
 namespace tilvane::controls {
 
 // An on and off switch. A tap flips it; its knob can also be dragged, and settles at the nearer end.
+// The row that holds it owns it.
 class ToggleSwitch : public TouchControl {
 public:
     explicit ToggleSwitch(bool selected);

@@ -7,7 +7,8 @@
 
 namespace tilvane {
 
-// The sound output, owned by the host. Effects mix with whatever else the device is playing.
+// The sound output. Effects mix with whatever else the device is playing. The host owns it; without one the game is
+// silent.
 class Audio : public Service<Audio> {
 public:
     // One playing of a sound. Destroying it stops it.

@@ -17,7 +17,8 @@ struct DeviceDescription {
     std::filesystem::path assetDir;
 };
 
-// The description of the device the game runs on. The application owns it.
+// The description of the device the game runs on. The ads tell the platform by its manufacturer, the shell by its
+// system (see DeviceInfo). The application owns it.
 class Capabilities : public DeviceDescription, public Service<Capabilities> {
 public:
     explicit Capabilities(DeviceDescription description) : DeviceDescription(std::move(description)) {}

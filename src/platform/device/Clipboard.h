@@ -6,7 +6,8 @@
 
 namespace tilvane {
 
-// The system's clipboard, owned by the host. Pasted text arrives as the Display's text input.
+// The system's clipboard, for copying only: pasted text arrives as the Display's text input.
+// The host owns it.
 class Clipboard : public Service<Clipboard> {
 public:
     virtual ~Clipboard() = default;

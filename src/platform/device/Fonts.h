@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// The game's two faces, for one run of valid UTF-8 at a time. The host owns it.
+// Measures and draws the game's two faces, for one run of valid UTF-8 at a time.
+// The host owns it.
 class Fonts : public Service<Fonts> {
 public:
     enum class Face { Regular, Bold };

@@ -6,7 +6,8 @@
 
 namespace tilvane {
 
-// The bridge to Game Center. A host owns one only where it is supported, so callers go through `find()`.
+// The bridge to Game Center: signing in, reporting a score and showing a leaderboard. A host owns one only where it is
+// supported, so callers go through `find()`.
 class GameCenter : public Service<GameCenter> {
 public:
     virtual ~GameCenter() = default;

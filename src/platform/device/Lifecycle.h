@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// Whether the app is in the foreground. The host sets it; the application owns it. An app starts active.
+// Whether the app is in the foreground, which it is at the start, and the arguments it is invoked with. The host sets
+// it; the application owns it.
 class Lifecycle : public Service<Lifecycle> {
 public:
     bool isActive() const { return mActive; }

@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// The native code packaged with the app. Only a phone's host owns one, and it outlives the contexts it creates.
+// The native code packaged with the app, each piece under its id. Only a phone's host owns one, and it outlives the
+// contexts it creates.
 class NativeExtensions : public Service<NativeExtensions> {
 public:
     virtual ~NativeExtensions() = default;

@@ -7,7 +7,8 @@
 
 namespace tilvane {
 
-// Makes the device's web views. Only a phone's host owns one, and it outlives the views it creates.
+// Makes the device's web views, one for each WebView control. Only a phone's host owns one, and it outlives the views
+// it creates.
 class NativeWebViews : public Service<NativeWebViews> {
 public:
     virtual ~NativeWebViews() = default;

@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// Decodes and encodes picture files. The host owns it.
+// Decodes the picture files of the assets, and writes screenshots.
+// The host owns it.
 class PictureFiles : public Service<PictureFiles> {
 public:
     virtual ~PictureFiles() = default;

@@ -14,7 +14,8 @@ struct ShareRecord {
     std::optional<Bitmap> picture;
 };
 
-// A phone's share composers and share sheet. Only a phone's host owns one. The calls return at once and report nothing.
+// A phone's share composers and share sheet. The calls return at once and report nothing.
+// Only a phone's host owns one.
 class ShareBridge : public Service<ShareBridge> {
 public:
     enum class Network { Twitter, Facebook };

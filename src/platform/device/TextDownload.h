@@ -9,7 +9,8 @@
 
 namespace tilvane {
 
-// Fetches short texts from the web without holding up a frame. The host owns it.
+// Fetches short texts from the web without holding up a frame.
+// The host owns it, if it has one.
 class TextDownload : public Service<TextDownload> {
 public:
     // Gets the text, or none after any failure.

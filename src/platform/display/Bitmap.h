@@ -6,6 +6,7 @@
 namespace tilvane {
 
 // Pixels in memory, row by row, as 0xAARRGGBB with straight alpha.
+// A plain value: a copy copies the pixels.
 struct Bitmap {
     int width = 0;
     int height = 0;

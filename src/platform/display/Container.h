@@ -10,6 +10,7 @@
 namespace tilvane {
 
 // A display object that owns others and draws them in order, the last in front.
+// It has no look and no size but theirs, and its own container owns it.
 class Container : public DisplayObject {
 public:
     ~Container() override;

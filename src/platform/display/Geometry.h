@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The plain values of the display tree. y grows downwards, and angles are radians, clockwise.
+// The plain values of the display tree: colours, points, rectangles and transforms. y grows downwards, and angles are
+// radians, clockwise.
 namespace tilvane {
 
 using Color = std::uint32_t;  // 0xRRGGBB

@@ -6,6 +6,7 @@
 namespace tilvane {
 
 // Shows a texture at the texture's own size, from (0, 0).
+// Its container owns it; the pixels are shared with every other user of the texture.
 class Image : public DisplayObject {
 public:
     explicit Image(Texture texture) : mTexture(std::move(texture)) {}

@@ -5,6 +5,7 @@
 namespace tilvane {
 
 // A filled rectangle from (0, 0): plain or shaded from top to bottom, with square or smoothly rounded corners.
+// Its container owns it.
 class Quad : public DisplayObject {
 public:
     Quad(double width, double height, Color color);

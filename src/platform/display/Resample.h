@@ -4,6 +4,7 @@
 #include "platform/display/Geometry.h"
 
 // Cutting, scaling and turning bitmaps on the CPU.
+// A picture is made at the size it has on screen, so even a software renderer shows it sharp.
 namespace tilvane {
 
 // One of the eight ways to lay a rectangle on the pixel grid. The flips apply to the screen's axes, after the swap.

@@ -11,6 +11,7 @@
 namespace tilvane {
 
 // A text broken into lines and placed, in its field's units: the same at every size of the screen.
+// Its TextField owns it, and makes a new one after every change.
 struct TextLayout {
     // A line, or one character of a monospaced line.
     struct Run {

@@ -4,6 +4,7 @@
 #include "platform/display/TextLayout.h"
 
 // Turning a laid-out text into pixels.
+// A TextField asks for this only when the PictureCache has no picture of that size.
 namespace tilvane {
 
 // The part of the field that the glyphs and their halo may touch.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 // Between UTF-8 and code points.
+// Texts are UTF-8 everywhere; whatever counts, breaks or edits characters goes through these.
 namespace tilvane {
 
 // Each byte that belongs to no well-formed sequence gives U+FFFD.

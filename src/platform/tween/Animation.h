@@ -2,7 +2,8 @@
 
 namespace tilvane {
 
-// What a timeline holds and owns: a tween, a call, a wait or another timeline.
+// A tween, a call, a wait or a timeline: something that takes time and can be run through it. The timeline that holds
+// it owns it.
 class Animation {
 public:
     virtual ~Animation() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The curves along which a tween moves.
+// QuadOut slows towards its end; ElasticOut overshoots and swings back.
 namespace tilvane {
 
 enum class Ease { Linear, QuadOut, ElasticOut };

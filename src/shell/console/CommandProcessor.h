@@ -5,7 +5,8 @@
 
 namespace tilvane {
 
-// Runs developer-console commands. The console does not own its processors: each unregisters before it is destroyed.
+// Runs the developer-console commands that it is registered for. The console does not own its processors: each
+// unregisters before it is destroyed.
 class CommandProcessor {
 public:
     using Params = std::vector<std::string>;

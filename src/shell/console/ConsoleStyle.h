@@ -3,6 +3,7 @@
 #include "platform/display/TextStyle.h"
 
 // The look that the developer console's panes share.
+// Sizes are pixels, since the console lies on the native stage.
 namespace tilvane::consoleStyle {
 
 constexpr Color YELLOW = 0xFFFF00;

@@ -9,7 +9,8 @@
 
 namespace tilvane {
 
-// Shows the developer console's input line with its completion hint and its cursor. The DebugConsole owns it.
+// Shows the developer console's input line with its completion hint and its cursor. The DebugConsole owns it and does
+// the editing.
 class InputBar : public Container {
 public:
     static constexpr double HEIGHT = 20;

@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// The developer console's coloured lines, the newest at the bottom. The DebugConsole owns it.
+// The developer console's coloured lines, the newest at the bottom, clipped to the pane and scrolled in it. The
+// DebugConsole owns it.
 class OutputPane : public Container {
 public:
     void setSize(double width, double height);

@@ -6,6 +6,7 @@
 namespace tilvane {
 
 // Prints a table as lines of text, for the developer console's monospaced pane.
+// Whoever prints makes one, fills it and drops it.
 class PT {
 public:
     using Row = std::vector<std::string>;

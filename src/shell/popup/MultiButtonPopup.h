@@ -7,6 +7,7 @@
 namespace tilvane {
 
 // A modal popup with a column of buttons. A button only runs its callback, which hides the popup if it should go.
+// The PopupStack keeps it alive while it is shown.
 class MultiButtonPopup : public Popup {
 public:
     MultiButtonPopup(const std::string& title, const std::string& message, const std::vector<Choice>& choices);

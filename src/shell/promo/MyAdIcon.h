@@ -10,7 +10,8 @@ namespace tilvane {
 
 class ButtonCustom;
 
-// The icon of one of the maker's other apps, as a button with an "AD" badge. The scene that holds `parent` owns it.
+// Puts the icon of one of the maker's other apps into `parent`, as a button with an "AD" badge. The parent owns that
+// button, which works on when this object is gone.
 class MyAdIcon {
 public:
     // Without a name it takes the next entry of the cross-promotion list.

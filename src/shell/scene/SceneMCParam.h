@@ -13,6 +13,7 @@ namespace tilvane {
 enum class SceneAction { None, ReplaceScene, PushScene, Help, Custom };
 
 // One row of a scene's item table: a text, or without one a picture, that may act as a button.
+// The scene keeps a copy of each row that has an action.
 struct SceneMCParam {
     // A picture's texture is named after it: "myAdIconSlotMC2" shows "MyAdIconSlotMC".
     std::string name;

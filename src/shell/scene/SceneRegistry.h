@@ -11,7 +11,8 @@
 
 namespace tilvane {
 
-// Makes scenes by their ids, so that no scene depends on another's class. The application owns it and fills it.
+// Makes scenes by their ids, so that no scene depends on another's class.
+// The application owns it and fills it.
 class SceneRegistry : public Service<SceneRegistry> {
 public:
     using Factory = std::function<std::shared_ptr<SceneBase>(const std::string& param)>;

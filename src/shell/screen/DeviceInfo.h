@@ -18,7 +18,8 @@ struct OsInfo {
     bool operator==(const OsInfo&) const = default;
 };
 
-// The device's family, told from what the device says about itself. The application owns it.
+// The device's family and its version of iOS, told once from what the device says about its system. The application
+// owns it.
 class DeviceInfo : public Service<DeviceInfo> {
 public:
     explicit DeviceInfo(const DeviceDescription& device) : mInfo(getOSInfo(device)) {}

@@ -12,7 +12,8 @@
 
 namespace tilvane {
 
-// The one player of sound effects: it loads each file at its first use and keeps it. The application owns it.
+// The one player of sound effects: it loads each file at its first use and keeps it, and pauses and stops sounds by
+// their tags. The application owns it.
 class SoundManager : public Service<SoundManager> {
 public:
     SoundManager();

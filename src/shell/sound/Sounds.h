@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+// What the SoundManager can be asked to play. Each sound's volume and tag are fixed here, so that a caller only names
+// it.
 namespace tilvane {
 
 // Pausing or stopping the game's sounds leaves the interface's clicks alone.

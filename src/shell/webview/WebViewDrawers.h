@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// The frame around a WebViewScreen for one page. A scene owns it.
+// The frame that makes a WebViewScreen for one page and fits it to the stage.
+// A scene owns it.
 class WebViewDrawers : public controls::SingleScreenDrawers {
 public:
     explicit WebViewDrawers(const std::string& url = {})

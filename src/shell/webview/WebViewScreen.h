@@ -8,7 +8,8 @@
 
 namespace tilvane {
 
-// A panel screen that shows a web page under a back and a close button. The navigator of WebViewDrawers owns it.
+// A panel screen that shows a web page under a back and a close button.
+// The navigator of WebViewDrawers owns it.
 class WebViewScreen : public controls::PanelScreen {
 public:
     // A native view covers everything, so a placeholder stands in for it until the scene has slid into place.
