@@ -59,8 +59,7 @@ bool AdBridge::createBanner(const std::string& adName, const Ids& ids, double ti
     if (!mContext || adName.empty() || std::ranges::any_of(ids, &std::string::empty)) return false;
     if (mAdMap.contains(adName)) return true;
     if (mContext->call("CreateBanner", {adName, ids}) != NativeValue(true)) return false;
-    mAdMap.try_emplace(adName, adName, timeoutSeconds,
-                       [this, adName] { onStatus(std::string(AdBridgeEvent::SHOW_AD_TIMEOUT), adName); });
+    mAdMap.try_emplace(adName, adName, timeoutSeconds, [this, adName] { onShowTimerTimeout(adName); });
     return true;
 }
 
@@ -107,7 +106,7 @@ bool AdBridge::openAppStore(const std::string& appStoreId) {
 }
 
 bool AdBridge::openWebView(const std::string& url, const std::string& title, const std::string& style) {
-    if (!callOnIOS("OpenWebView", {url, title, style})) Browser::i().open(url);
+    if (!callOnIOS("OpenWebView", {url, title, style})) openInBrowser(url);
     return true;
 }
 
@@ -166,6 +165,10 @@ bool AdBridge::adMobNativeAdSuppress(const std::string& unitID) {
 
 bool AdBridge::adMobNativeAdResume(const std::string& unitID) {
     return call("AdMobNativeAdResume", {unitID});
+}
+
+void AdBridge::onShowTimerTimeout(const std::string& adName) {
+    onStatus(std::string(AdBridgeEvent::SHOW_AD_TIMEOUT), adName);
 }
 
 void AdBridge::dispose() {

@@ -71,6 +71,9 @@ public:
     bool adMobNativeAdSuppress(const std::string& unitID);
     bool adMobNativeAdResume(const std::string& unitID);
 
+    // Raises the timeout as if the native side had.
+    void onShowTimerTimeout(const std::string& adName);
+
     // Closes the line to the native side; the bridge then behaves as it does on a desktop.
     void dispose();
 

@@ -1,12 +1,11 @@
 #include "ads/AdConfig.h"
 
-#include <cctype>
+#include "base/Format.h"
 
 namespace tilvane {
 
 std::optional<AdBridge::Ids> AdConfig::getIds(std::string adName) const {
-    for (char& letter : adName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const auto entry = mAdMap.find(adName);
+    const auto entry = mAdMap.find(lowerCase(std::move(adName)));
     if (entry == mAdMap.end()) return std::nullopt;
     return entry->second;
 }

@@ -29,6 +29,9 @@ public:
     // The seconds that a shown banner may stay silent.
     static constexpr double getTimeout() { return 20; }
 
+    // Where a banner goes unless the screen's layout says otherwise.
+    static constexpr BannerPosition getPositions() { return BannerPosition::Top; }
+
     // The mediation text to fall back on when none was ever stored.
     static constexpr std::string_view getMediationFileString() { return "MyAd"; }
 

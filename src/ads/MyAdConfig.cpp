@@ -32,13 +32,11 @@ std::string androidLink(const PromotedApp& app) {
 
 MyAd makeEntry(const PromotedApp& app) {
     const Deployment& settings = DeploymentSettings::i();
-    const std::string& appStoreId = settings.appStoreIds.at(app.name);
     return {.name = app.name,
             .text = Capabilities::i().language == "ja" ? app.titleJa : app.titleEn,
             .imageUrl = "./images/myad/banner/" + app.bannerFile,
             .iconUrl = format("./images/myad/icon/app_{0}.png", app.name),
-            .appStoreId = appStoreId,
-            .iosUrl = appStorePage(appStoreId),
+            .appStoreId = settings.appStoreIds.at(app.name),
             .andUrl = androidLink(app),
             .siteUrl = settings.site + "/" + (app.siteFolder.empty() ? "" : app.siteFolder + "/")};
 }

@@ -16,6 +16,7 @@
 #include "host/sdl/SdlEventLoop.h"
 #include "host/sdl/SdlFonts.h"
 #include "host/sdl/SdlPictureFiles.h"
+#include "shell/Config.h"
 
 namespace tilvane {
 namespace {
@@ -97,7 +98,7 @@ void play(const Options& options) {
     }
 
     const Application application(device, makeDataDir(options.dataDir), window.screen().width, window.screen().height);
-    SdlEventLoop(window).run([&application] { return application.failure().has_value(); });
+    SdlEventLoop(window).run(Config::FRAME_RATE, [&application] { return application.failure().has_value(); });
     if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
 }
 

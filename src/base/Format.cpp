@@ -24,6 +24,17 @@ std::string join(std::span<const std::string> texts, std::string_view separator)
     return fmt::to_string(fmt::join(texts, separator));
 }
 
+std::string lowerCase(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return text;
+}
+
+std::string hexDigits(char byte) {
+    return fmt::format("{:02X}", static_cast<unsigned char>(byte));
+}
+
 std::string groupThousands(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;

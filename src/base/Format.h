@@ -36,6 +36,12 @@ std::string format(std::string_view pattern, const Args&... args) {
 
 std::string join(std::span<const std::string> texts, std::string_view separator);
 
+// Changes the ASCII letters only, whatever the locale.
+std::string lowerCase(std::string text);
+
+// Two capital hexadecimal digits: a line feed gives "0A".
+std::string hexDigits(char byte);
+
 // -12000 gives "-12,000".
 std::string groupThousands(std::int64_t number);
 

@@ -27,10 +27,6 @@ constexpr const char* CANCEL = "    Cancel    ";
 
 constexpr double GROUP_GAP = 5;
 
-void openInBrowser(const std::string& url) {
-    if (Browser* browser = Browser::find()) browser->open(url);
-}
-
 void askForSupport() {
     share::twitter(format("@{0} {1}{2}{3} ", DeploymentSettings::i().twitterHandle, _("#"), _(Config::APP_DISP_NAME),
                           DeviceInfo::i().isIOS() ? "!" : ""),

@@ -2,6 +2,8 @@
 
 #include "base/DeploymentSettings.h"
 #include "base/GetText.h"
+#include "platform/display/TextField.h"
+#include "shell/promo/MyAdIcon.h"
 
 namespace tilvane {
 
@@ -30,14 +32,23 @@ std::vector<SceneMCParam> MenuScene::newSceneMCParams() const {
 }
 
 void MenuScene::init() {
+    centreTitle();
     createMyAdIcon();
+}
+
+// The title opens with a blank, which would push its letters to the right of the entries under it.
+void MenuScene::centreTitle() {
+    const auto title = item("titleMC");
+    const auto& field = dynamic_cast<const TextField&>(*title->children().front());
+    const std::string letters = field.text().substr(std::min(field.text().find_first_not_of(' '), field.text().size()));
+    title->setPivot({field.width() - TextField(letters, field.style()).width() / 2, title->pivot().y});
 }
 
 void MenuScene::createMyAdIcon() {
     for (const char* name : {"myAdIconSlotMC", "myAdIconSlotMC2", "myAdIconSlotMC3"}) {
         const auto slot = item(name);
         if (!slot) continue;
-        mMyAdIcons.emplace_back("", slot->bounds(), sceneMC()).show();
+        MyAdIcon("", slot->bounds(), sceneMC()).show();
         slot->removeFromParent();
     }
 }

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "shell/promo/MyAdIcon.h"
 #include "shell/scene/SceneBase.h"
 
 namespace tilvane {
@@ -18,9 +17,8 @@ protected:
     void onKeyDown(KeyEvent& /*event*/) override {}
 
 private:
+    void centreTitle();
     void createMyAdIcon();
-
-    std::vector<MyAdIcon> mMyAdIcons;
 };
 
 }  // namespace tilvane

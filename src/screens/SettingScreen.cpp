@@ -14,6 +14,15 @@ constexpr double CONTROL_SCALE = 0.95;
 constexpr double SIDE_TEXT_SIZE = 10;
 constexpr int SLIDER_PAGE = 10;
 
+// The stored value that a control's 0 stands for.
+int lowestChoice(std::string_view key) {
+    return key == Setting::PLAYER_NUM ? 2 : 0;
+}
+
+bool waitsForNextMatch(std::string_view key) {
+    return key == Setting::PLAYER_NUM || key == Setting::GAME_MODE || key == Setting::NAME_TYPE;
+}
+
 }  // namespace
 
 SettingScreen::SettingScreen() : ListScreen(_("設定")) {
@@ -61,10 +70,7 @@ void SettingScreen::addMatchLengthRow(Rows& rows) {
     const auto picker = std::make_shared<controls::PickerList>(std::vector{_("東風戦"), _("半荘戦"), _("一荘戦")},
                                                                getSetting(Setting::GAME_MODE));
     picker->setName(std::string(Setting::GAME_MODE));
-    listen(picker->changed.connect([this](int index) {
-        showNotice(_("次回のゲームから有効になります。\n(次局からではありません。)"));
-        setSetting(Setting::GAME_MODE, index);
-    }));
+    listen(picker->changed.connect([this](int index) { setSetting(Setting::GAME_MODE, index); }));
     addRow(rows, _("対戦形式"), picker);
 }
 
@@ -81,11 +87,12 @@ void SettingScreen::addSwitchRow(Rows& rows, std::string label, std::string_view
 
 int SettingScreen::getSetting(std::string_view key) {
     const auto reply = RecvDataGetSetting::get(sendCmd(MahjongCMD::GET_SETTING, {std::string(key)}).recvData);
-    return reply ? reply->value : 0;
+    return reply ? reply->value - lowestChoice(key) : 0;
 }
 
 void SettingScreen::setSetting(std::string_view key, int value) {
-    sendCmd(MahjongCMD::SET_SETTING, {std::string(key), value});
+    if (waitsForNextMatch(key)) showNotice(_("次回のゲームから有効になります。\n(次局からではありません。)"));
+    sendCmd(MahjongCMD::SET_SETTING, {std::string(key), value + lowestChoice(key)});
 }
 
 void SettingScreen::resetSettings() {

@@ -13,6 +13,11 @@ class SettingScreen final : public ListScreen {
 public:
     SettingScreen();
 
+    // In the terms of a control: the number of players counts from 0. A setting that waits for the next match is
+    // stored with a notice that says so.
+    int getSetting(std::string_view key);
+    void setSetting(std::string_view key, int value);
+
 private:
     Groups createData() override;
     std::shared_ptr<controls::Slider> createSlider(std::string_view key, int minimum, int maximum);
@@ -21,8 +26,6 @@ private:
     void addMatchLengthRow(Rows& rows);
     void addSwitchRow(Rows& rows, std::string label, std::string_view key, std::string help);
 
-    int getSetting(std::string_view key);
-    void setSetting(std::string_view key, int value);
     void resetSettings();
 };
 

@@ -17,7 +17,8 @@ Texture getTexture(std::string_view name) {
 }
 
 std::shared_ptr<TextField> createTextField(double size, Color color, Font font, std::optional<TextEffect> outline) {
-    return std::make_shared<TextField>("", TextStyle{.font = font, .size = size, .color = color, .effect = outline});
+    return std::make_shared<TextField>(
+        "", TextStyle{.font = font, .bold = true, .size = size, .color = color, .effect = outline});
 }
 
 void setPivot(DisplayObject& object, double anchorX, double anchorY) {

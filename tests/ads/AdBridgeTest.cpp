@@ -65,10 +65,10 @@ TEST(AdBridge, HasTheWebViewAndTheVersionCheckOnIOSOnly) {
         EXPECT_TRUE(bridge.iVersionLoad());
         if (platform == IOS) {
             EXPECT_THAT(device.calls.take(), ElementsAre("OpenWebView(https://a/, Help, White)", "IVersionLoad(null)"));
-            EXPECT_THAT(device.links, IsEmpty());
+            EXPECT_THAT(device.browser.opened, IsEmpty());
         } else {
             EXPECT_THAT(device.calls.take(), IsEmpty());
-            EXPECT_THAT(device.links, ElementsAre("https://a/"));
+            EXPECT_THAT(device.browser.opened, ElementsAre("https://a/"));
         }
     }
 }

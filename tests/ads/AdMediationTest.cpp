@@ -81,14 +81,17 @@ TEST_P(PhoneMediation, TriesABannerThatCouldNotBeCreatedAgainOnlyOnActivation) {
     EXPECT_THAT(device.calls.takeFunctions(), ElementsAre("CreateBanner", "SetPosition", "ShowBanner", "Resume"));
 }
 
+// The device's family and its manufacturer are told apart, and either one keeps the mediation quiet.
 TEST(AdMediation, MakesNoNativeCallOnADesktop) {
-    FakeDevice device(DESKTOP);
-    AdMediation mediation(MahjongAdConfig(), {.isDesktop = true});
-    mediation.start();
-    device.clock.advance(100);
-    device.lifecycle.setActive(false);
-    device.lifecycle.setActive(true);
-    EXPECT_THAT(device.calls.take(), IsEmpty());
+    for (const auto& [manufacturer, isDesktop] : {std::pair{DESKTOP, false}, {IOS, true}}) {
+        FakeDevice device(manufacturer);
+        AdMediation mediation(MahjongAdConfig(), {.isDesktop = isDesktop});
+        mediation.start();
+        device.clock.advance(100);
+        device.lifecycle.setActive(false);
+        device.lifecycle.setActive(true);
+        EXPECT_THAT(device.calls.take(), IsEmpty()) << manufacturer;
+    }
 }
 
 TEST(AdMediation, FollowsTheAdBandToTheTop) {

@@ -3,9 +3,9 @@
 #include "base/Clock.h"
 #include "base/DeploymentSettings.h"
 #include "base/KeyValueStore.h"
-#include "platform/device/Browser.h"
 #include "platform/device/Capabilities.h"
 #include "platform/device/Lifecycle.h"
+#include "support/FakeBrowser.h"
 #include "support/FakeNative.h"
 #include "support/TestFolders.h"
 
@@ -17,19 +17,17 @@ constexpr const char* DESKTOP = "Linux";
 
 // A device with a fake native side. Even as a desktop it offers the extension, so that a call which should not be made
 // there is seen.
-class FakeDevice : public FakeNative, public Browser {
+class FakeDevice : public FakeNative {
 public:
     explicit FakeDevice(const std::string& manufacturer, const std::string& language = "ja")
         : capabilities({.manufacturer = manufacturer, .language = language}) {}
-
-    void open(const std::string& url) override { links.push_back(url); }
 
     Clock clock;
     Lifecycle lifecycle;
     KeyValueStore stores;
     Capabilities capabilities;
     DeploymentSettings settings{assetDir()};
-    std::vector<std::string> links;
+    FakeBrowser browser;
 };
 
 }  // namespace tilvane::test

@@ -11,6 +11,7 @@
 #include "shell/popup/Popup.h"
 #include "support/DebugLog.h"
 #include "support/app/TestApp.h"
+#include "support/screen/Search.h"
 
 namespace tilvane::test {
 namespace {
@@ -20,13 +21,9 @@ using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Optional;
 
-const ProgressBar* findBar(const Container& container = Display::i().stage()) {
-    if (const auto* bar = dynamic_cast<const ProgressBar*>(&container)) return bar;
-    for (const auto& child : container.children()) {
-        const auto* inner = dynamic_cast<const Container*>(child.get());
-        if (const ProgressBar* bar = inner ? findBar(*inner) : nullptr) return bar;
-    }
-    return nullptr;
+const ProgressBar* findBar() {
+    const auto bars = findAll<ProgressBar>(Display::i().stage());
+    return bars.empty() ? nullptr : bars.front();
 }
 
 // A copy of the built assets, to be damaged.

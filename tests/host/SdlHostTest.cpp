@@ -109,7 +109,10 @@ TEST_F(SdlEventLoopTest, TimeGoesOnWhileMinimisedButSkipsAStall) {
 TEST_F(SdlEventLoopTest, PassesKeysAndPastesButNotAHeldBackKey) {
     std::vector<int> keys;
     std::string typed;
-    listeners += display.stage().keyDown.connect([&](KeyEvent& event) { keys.push_back(event.keyCode); });
+    listeners += display.stage().keyDown.connect([&](KeyEvent& event) {
+        keys.push_back(event.keyCode);
+        event.preventDefault();
+    });
     listeners += display.textInput.connect([&](std::string_view text) { typed += text; });
     SdlClipboard().setText("東");
     sendKey(SDLK_ESCAPE);
@@ -123,7 +126,7 @@ TEST_F(SdlEventLoopTest, PassesKeysAndPastesButNotAHeldBackKey) {
 
 TEST_F(SdlEventLoopTest, QuittingDeactivatesFirst) {
     send({.type = SDL_QUIT});
-    loop.run([] { return false; });
+    loop.run(30, [] { return false; });
     EXPECT_FALSE(lifecycle.isActive());
 }
 

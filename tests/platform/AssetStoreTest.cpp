@@ -11,7 +11,11 @@ namespace {
 
 class AssetStoreTest : public testing::Test, public TestScreen {
 protected:
-    AssetStoreTest() { pictureFiles.writePng({2, 1, {0xFFFF0000, 0xFF00FF00}}, folder.path() / "sheet.png"); }
+    AssetStoreTest() {
+        pictureFiles.writePng({2, 1, {0xFFFF0000, 0xFF00FF00}}, folder.path() / "sheet.png");
+        listeners += store->progressed.connect([this](double ratio) { ratios.push_back(ratio); });
+        listeners += store->failed.connect([this](const std::string& problem) { problems.push_back(problem); });
+    }
 
     void enqueueAtlas(const std::string& description) {
         std::ofstream(folder.path() / "atlas.json") << description;
@@ -19,8 +23,7 @@ protected:
     }
 
     void load() {
-        store->load([this](double ratio) { ratios.push_back(ratio); },
-                    [this](const std::string& problem) { problems.push_back(problem); });
+        store->load();
         advanceFrames(5);
     }
 
@@ -28,6 +31,7 @@ protected:
     std::unique_ptr<AssetStore> store = std::make_unique<AssetStore>();
     std::vector<double> ratios;
     std::vector<std::string> problems;
+    Connections listeners;
 };
 
 TEST_F(AssetStoreTest, LoadsFramesAndFolders) {
@@ -64,13 +68,8 @@ TEST_F(AssetStoreTest, NamesTheFirstFileItCannotReadAndStops) {
 TEST_F(AssetStoreTest, AReportMayDestroyTheStore) {
     store->enqueueFolder(folder.path(), 1);
     store->enqueueFolder(folder.path(), 1);
-    store->load(
-        [this](double ratio) {
-            store.reset();
-            ratios.push_back(ratio);
-        },
-        nullptr);
-    advanceFrames(3);
+    listeners += store->progressed.connect([this](double) { store.reset(); });
+    load();
     EXPECT_EQ(ratios, std::vector{0.5});
 }
 

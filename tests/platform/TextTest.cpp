@@ -45,6 +45,19 @@ TEST_F(TextTest, Kerns) {
     EXPECT_LT(width("To"), width("T") + width("o") - 0.02);
 }
 
+TEST_F(TextTest, ABoldStyleThickensTheRegularFaceOnlyAndKeepsItsSize) {
+    resize(960, 480);
+    for (const Font font : {Font::Regular, Font::Bold}) {
+        stage.removeChildren();
+        const auto field = stage.emplaceChild<TextField>("東1", TextStyle{.font = font, .size = 30, .color = WHITE});
+        const int plain = ink(WHITE).first;
+        const Rect bounds = field->bounds();
+        field->setStyle({.font = font, .bold = true, .size = 30, .color = WHITE});
+        EXPECT_EQ(ink(WHITE).first > plain, font == Font::Regular);
+        EXPECT_EQ(field->bounds(), bounds);
+    }
+}
+
 TEST_F(TextTest, BreaksLinesByTheRulesOfEachScript) {
     // Five full-width characters fit a line.
     const std::pair<const char*, const char*> cases[] = {

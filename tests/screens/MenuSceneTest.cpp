@@ -50,6 +50,20 @@ TEST(MenuSceneTest, TheBackKeyIsLeftToThePlatform) {
     EXPECT_THAT(app.audio.heard(), IsEmpty());
 }
 
+TEST(MenuSceneTest, TheTitlesLettersStandInTheMiddle) {
+    const TestApp app;
+    const Bitmap shot = screenshot();
+    const int row = static_cast<int>(app.scene()->item("titleMC")->y());
+    std::vector<int> yellow;
+    for (int x = 0; x < shot.width; ++x) {
+        for (int y = row - 30; y < row + 30; ++y) {
+            if (shot.at(x, y) == 0xFFFFFF00) yellow.push_back(x);
+        }
+    }
+    ASSERT_FALSE(yellow.empty());
+    EXPECT_NEAR((yellow.front() + yellow.back()) / 2.0, 160, 3);
+}
+
 void expectRoomForEachItem(const SceneBase& menu) {
     const Rect area = menu.item("bgMC")->bounds();
     const auto& items = menu.sceneMC().children();

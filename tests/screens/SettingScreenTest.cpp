@@ -7,6 +7,7 @@
 #include "platform/controls/Slider.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "screens/HelpIcon.h"
+#include "screens/SettingScreen.h"
 #include "shell/sound/SoundManager.h"
 
 namespace tilvane::test {
@@ -108,6 +109,14 @@ TEST_F(SettingScreenTest, ANewMatchLengthComesWithItsNotice) {
     EXPECT_TRUE(app.findText("次回のゲームから有効になります。\n(次局からではありません。)"));
     EXPECT_FALSE(app.findText(ListDriver::CANCEL));
     EXPECT_EQ(Setting::i().get("gm"), 2);
+}
+
+TEST_F(SettingScreenTest, TheNumberOfPlayersCountsFromTwoAndWaitsForTheNextMatchToo) {
+    auto& screen = dynamic_cast<SettingScreen&>(driver.screen());
+    EXPECT_EQ(screen.getSetting("playerNum"), 2);
+    screen.setSetting("playerNum", 1);
+    EXPECT_EQ(Setting::i().get("playerNum"), 3);
+    EXPECT_EQ(driver.overlays().size(), 1U);
 }
 
 TEST_F(SettingScreenTest, OnlyAConfirmedResetRestoresTheDefaultsAndTheVolume) {

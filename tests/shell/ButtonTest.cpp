@@ -146,6 +146,7 @@ TEST_F(ButtonTest, TheToggledLookLastsOnlyIfSetAgainOnClick) {
 }
 
 TEST_F(ButtonTest, ADisabledButtonIsFaintAndSilent) {
+    outer->setUseHandCursor(false);
     const auto button = addPicture();
     const Color plain = shown();
     touch(TouchPhase::Began, INSIDE);
@@ -155,11 +156,11 @@ TEST_F(ButtonTest, ADisabledButtonIsFaintAndSilent) {
     tap(INSIDE);
     EXPECT_THAT(take(), IsEmpty());
     EXPECT_NE(shown(), plain);
-    EXPECT_FALSE(button->useHandCursor());
+    EXPECT_FALSE(Display::i().wantsHandCursor(INSIDE));
 
     button->setEnabled(true);
     EXPECT_EQ(shown(), plain);
-    EXPECT_TRUE(button->useHandCursor());
+    EXPECT_TRUE(Display::i().wantsHandCursor(INSIDE));
     tap(INSIDE);
     EXPECT_EQ(take().back(), "click");
 }

@@ -5,6 +5,7 @@
 #include "base/KeyValueStore.h"
 #include "platform/device/Capabilities.h"
 #include "shell/sound/SoundManager.h"
+#include "support/DebugLog.h"
 #include "support/TestFolders.h"
 #include "support/screen/FakeAudio.h"
 
@@ -76,6 +77,15 @@ TEST_F(SoundManagerTest, PausingAndStoppingTheGameLeavesClicksAlone) {
     EXPECT_THAT(states(), ElementsAre(Stopped, Playing, Stopped));
     sound.stopAll(std::nullopt);
     EXPECT_THAT(states(), ElementsAre(Stopped, Stopped, Stopped));
+}
+
+TEST_F(SoundManagerTest, ASoundThatHasEndedIsForgotten) {
+    const DebugLog debug;
+    sound.play(sounds::PON);
+    audio.endAll();
+    sound.play(sounds::CLICK);
+    sound.stopAll();
+    EXPECT_THAT(debug.lines, ElementsAre("[SoundManager] stopAll: 1"));
 }
 
 TEST_F(SoundManagerTest, ASecondPauseDropsTheSoundsOfTheFirst) {

@@ -18,12 +18,12 @@ constexpr double LOADING_SCREEN_LINGERS = 0.15;
 
 }  // namespace
 
-void DisplayRoot::start(std::function<void()> completeCallback, const FailureCallback& failureCallback) {
+void DisplayRoot::start(std::function<void()> completeCallback) {
     mCompleteCallback = std::move(completeCallback);
     showLoadingScreen();
-    loadMainAssets(failureCallback);
+    loadMainAssets();
     SoundManager::i().play(sounds::SILENT);
-    downloadControlAssets(failureCallback);
+    downloadControlAssets();
 }
 
 void DisplayRoot::showLoadingScreen() {
@@ -36,41 +36,41 @@ void DisplayRoot::showLoadingScreen() {
     mLoadingProgress->setPosition({app.width * 0.5, app.height * 0.7});
 }
 
-void DisplayRoot::loadMainAssets(const FailureCallback& failureCallback) {
+void DisplayRoot::loadMainAssets() {
     AssetStore& store = Assets::i().mainAssets;
     for (const char* atlas : ATLASES) store.enqueueAtlas(Capabilities::i().assetDir / "atlas" / atlas);
-    store.load(
-        [this](double ratio) {
-            mLoadingProgress->setRatio(ratio);
-            mIsCompleteAssets = ratio >= 1;
-            onComplete();
-        },
-        failureCallback);
+    mListeners += store.progressed.connect([this](double ratio) { mLoadingProgress->setRatio(ratio); });
+    load(store, mIsCompleteAssets);
 }
 
-void DisplayRoot::downloadControlAssets(const FailureCallback& failureCallback) {
+void DisplayRoot::downloadControlAssets() {
     AssetStore& store = Assets::i().controlAssets;
     store.enqueueFolder(Capabilities::i().assetDir / "images" / "controls", CONTROL_PIXELS_PER_UNIT);
-    store.load(
-        [this](double ratio) {
-            mIsCompleteAssetsControls = ratio >= 1;
-            onComplete();
-        },
-        failureCallback);
+    load(store, mIsCompleteAssetsControls);
+}
+
+void DisplayRoot::load(AssetStore& store, bool& isComplete) {
+    mListeners += store.progressed.connect([this, &isComplete](double ratio) {
+        isComplete = ratio >= 1;
+        if (mIsCompleteAssets && mIsCompleteAssetsControls) onComplete();
+    });
+    mListeners += store.failed.connect([this](const std::string& problem) {
+        if (!mFailure) mFailure = problem;
+    });
+    store.load();
 }
 
 void DisplayRoot::onComplete() {
-    if (!mIsCompleteAssets || !mIsCompleteAssetsControls || !mCompleteCallback) return;
-
+    mListeners.clear();
     SceneManager& scenes = SceneManager::instance();
     scenes.setRootSprite(std::static_pointer_cast<Container>(shared_from_this()));
     scenes.replaceScene(SceneBase::create<MenuScene>());
 
-    mLoadingScreenRemoval = FrameClock::i().after(LOADING_SCREEN_LINGERS, [this] {
+    mListeners += FrameClock::i().after(LOADING_SCREEN_LINGERS, [this] {
         mLoadingProgress.reset();
         std::exchange(mLoadingScreen, nullptr)->removeFromParent();
     });
-    std::exchange(mCompleteCallback, nullptr)();
+    mCompleteCallback();
 }
 
 }  // namespace tilvane

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/startup/ProgressBar.h"
+#include "platform/display/AssetStore.h"
 
 namespace tilvane {
 
@@ -12,15 +14,17 @@ namespace tilvane {
 // The entry object puts it on the stage.
 class DisplayRoot : public Container {
 public:
-    using FailureCallback = std::function<void(const std::string& problem)>;
-
     // The screen must have been fitted. `completeCallback` runs once, as soon as the title menu is placed.
-    void start(std::function<void()> completeCallback, const FailureCallback& failureCallback);
+    void start(std::function<void()> completeCallback);
+
+    // The first asset that failed to load. No scene will come then.
+    const std::optional<std::string>& failure() const { return mFailure; }
 
 private:
     void showLoadingScreen();
-    void loadMainAssets(const FailureCallback& failureCallback);
-    void downloadControlAssets(const FailureCallback& failureCallback);
+    void loadMainAssets();
+    void downloadControlAssets();
+    void load(AssetStore& store, bool& isComplete);
     void onComplete();
 
     std::shared_ptr<Container> mLoadingScreen;
@@ -28,7 +32,8 @@ private:
     bool mIsCompleteAssets = false;
     bool mIsCompleteAssetsControls = false;
     std::function<void()> mCompleteCallback;
-    Connection mLoadingScreenRemoval;
+    std::optional<std::string> mFailure;
+    Connections mListeners;
 };
 
 }  // namespace tilvane

@@ -48,9 +48,7 @@ Main::Main(int width, int height) {
     display.resize(width, height);
 
     mDisplayRoot = display.stage().emplaceChild<DisplayRoot>();
-    mDisplayRoot->start(onCompleteDisplayStart, [this](const std::string& problem) {
-        if (!mFailure) mFailure = problem;
-    });
+    mDisplayRoot->start(onCompleteDisplayStart);
     gameCenterAuthenticateLocalPlayer();
 }
 

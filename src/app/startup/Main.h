@@ -19,14 +19,13 @@ public:
     ~Main();
 
     // The first asset that failed to load.
-    const std::optional<std::string>& failure() const { return mFailure; }
+    const std::optional<std::string>& failure() const { return mDisplayRoot->failure(); }
 
 private:
     void listenToLifecycle();
     void onStageResize();
 
     std::shared_ptr<DisplayRoot> mDisplayRoot;
-    std::optional<std::string> mFailure;
     Connections mListeners;
 };
 

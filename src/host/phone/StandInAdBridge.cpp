@@ -23,12 +23,6 @@ Rect bannerRect(bool isOnTop) {
     return {std::round((screen.width - width) / 2), isOnTop ? 0 : screen.height - height, width, height};
 }
 
-Rect toPixels(const Rect& area) {
-    const Stage& stage = Display::i().stage();
-    const Point corner = stage.toPixels({area.x, area.y});
-    return {corner.x, corner.y, area.width * stage.contentScale(), area.height * stage.contentScale()};
-}
-
 // "Load" for both "FBNativeAdLoad" and "AdMobNativeAdLoad"; empty for a function of another kind.
 std::string_view nativeAdVerb(std::string_view function) {
     for (const std::string_view prefix : {"FBNativeAd", "AdMobNativeAd"}) {
@@ -95,7 +89,7 @@ void StandInAdBridge::onNativeAdCall(std::string_view verb, const NativeArgument
     if (!placement.isLoaded || !placement.frame || placement.isSuppressed) return;
     const Placement::Frame& frame = *placement.frame;
     placement.box.emplace(StandInBox::Depth::Ad, StandInBox::Look{"Native ad", AD_DETAIL, frame.color, frame.alpha},
-                          [area = frame.area] { return toPixels(area); });
+                          [area = frame.area] { return Display::i().stage().pixelTransform().boundsOf(area); });
 }
 
 void StandInAdBridge::openSheet(const std::string& event, const std::string& title, const std::string& detail) {

@@ -15,8 +15,6 @@
 namespace tilvane {
 namespace {
 
-constexpr std::chrono::microseconds FRAME{1'000'000 / 30};
-
 // How often an inactive app's timers are served.
 constexpr int IDLE_TICK_MS = 100;
 
@@ -50,14 +48,15 @@ void paste() {
 
 }  // namespace
 
-void SdlEventLoop::run(const std::function<bool()>& mustStop) {
+void SdlEventLoop::run(int framesPerSecond, const std::function<bool()>& mustStop) {
+    const std::chrono::microseconds frame{1'000'000 / framesPerSecond};
     Stopwatch stopwatch;
     auto nextFrame = std::chrono::steady_clock::now();
     while (step(stopwatch.lap()) && !mustStop()) {
-        nextFrame = std::max(nextFrame + FRAME, std::chrono::steady_clock::now());
+        nextFrame = std::max(nextFrame + frame, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(nextFrame);
         if (!Lifecycle::i().isActive()) {
-            SDL_WaitEventTimeout(nullptr, IDLE_TICK_MS - static_cast<int>(FRAME.count() / 1000));
+            SDL_WaitEventTimeout(nullptr, IDLE_TICK_MS - static_cast<int>(frame.count() / 1000));
             nextFrame = std::chrono::steady_clock::now();
         }
     }
@@ -150,9 +149,11 @@ void SdlEventLoop::handleKey(const SDL_KeyboardEvent& event) {
     const auto code = keyCodeOf(event.keysym.sym);
     // A held back key would close one screen after another.
     if (!code || (event.repeat != 0 && (*code == key::ESCAPE || *code == key::BACK))) return;
-    const KeyEvent press{*code, (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0, (event.keysym.mod & KMOD_SHIFT) != 0};
-    const bool isHandled = Display::i().pressKey(press);
-    if (!isHandled && press.ctrl && press.keyCode == 'V') paste();
+    const KeyEvent press{.keyCode = *code, .ctrl = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0};
+    Display::i().pressKey(press);
+
+    // Also when the key was taken: whatever reads text, as the console does, keeps every key to itself.
+    if (press.ctrl && press.keyCode == 'V') paste();
 }
 
 }  // namespace tilvane

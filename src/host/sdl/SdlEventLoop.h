@@ -20,7 +20,7 @@ public:
     explicit SdlEventLoop(SdlWindow& window) : mWindow(window) {}
 
     // Until the user quits or `mustStop` says so. The app is inactive by the time this returns.
-    void run(const std::function<bool()>& mustStop);
+    void run(int framesPerSecond, const std::function<bool()>& mustStop);
 
     // One turn of the loop, that much real time after the one before. False once the user has quit.
     bool step(double seconds);

@@ -7,11 +7,9 @@
 namespace tilvane::controls {
 
 void align(DisplayObject& object, const Rect& area, HAlign horizontal, VAlign vertical) {
-    const double across = horizontal == HAlign::Left ? 0 : horizontal == HAlign::Center ? 0.5 : 1;
-    const double down = vertical == VAlign::Top ? 0 : vertical == VAlign::Center ? 0.5 : 1;
     const Rect bounds = object.bounds();
-    object.setPosition({object.x() + area.x - bounds.x + (area.width - bounds.width) * across,
-                        object.y() + area.y - bounds.y + (area.height - bounds.height) * down});
+    object.setPosition({object.x() + area.x - bounds.x + (area.width - bounds.width) * shareBefore(horizontal),
+                        object.y() + area.y - bounds.y + (area.height - bounds.height) * shareBefore(vertical)});
 }
 
 Rect touchTarget(const Rect& bounds) {

@@ -61,24 +61,25 @@ void AssetStore::addAtlas(const std::filesystem::path& description) {
     }
 }
 
-void AssetStore::load(std::function<void(double ratio)> onProgress,
-                      std::function<void(const std::string& problem)> onError) {
-    const auto total = static_cast<double>(mQueue.size());
-    mLoading = Clock::i().every(0, [this, total, progress = std::move(onProgress), fail = std::move(onError)] {
-        try {
-            if (!mQueue.empty()) {
-                mQueue.front()();
-                mQueue.pop_front();
-            }
-        } catch (const std::runtime_error& problem) {
-            mQueue.clear();
-            mLoading.cancel();
-            fail(problem.what());
-            return;
+void AssetStore::load() {
+    mLoading = Clock::i().every(0, [this, total = static_cast<double>(mQueue.size())] { loadNext(total); });
+}
+
+// The reports come last, since a listener may destroy the store.
+void AssetStore::loadNext(double total) {
+    try {
+        if (!mQueue.empty()) {
+            mQueue.front()();
+            mQueue.pop_front();
         }
-        if (mQueue.empty()) mLoading.cancel();
-        progress(mQueue.empty() ? 1 : 1 - static_cast<double>(mQueue.size()) / total);
-    });
+    } catch (const std::runtime_error& problem) {
+        mQueue.clear();
+        mLoading.cancel();
+        failed.emit(problem.what());
+        return;
+    }
+    if (mQueue.empty()) mLoading.cancel();
+    progressed.emit(mQueue.empty() ? 1 : 1 - static_cast<double>(mQueue.size()) / total);
 }
 
 Texture AssetStore::getTexture(std::string_view name) const {

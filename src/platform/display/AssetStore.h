@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "base/Connection.h"
+#include "base/Signal.h"
 #include "platform/display/Texture.h"
 
 namespace tilvane {
 
-// Textures by name, loaded from a queue one file to a tick of the Clock.
+// Textures by name, loaded from a queue one file to a tick of the Clock, so that a loading bar can move. The shell's
+// Assets own the game's two.
 class AssetStore {
 public:
     // An atlas description; each of its frames becomes a texture.
@@ -21,15 +22,21 @@ public:
     // Every PNG of the folder, named by its file name without the ending.
     void enqueueFolder(const std::filesystem::path& folder, double pixelsPerUnit);
 
-    // Reports the share that is loaded after each file, and 1 at the end. The first file that cannot be read ends the
-    // loading with one line for `onError`.
-    void load(std::function<void(double ratio)> onProgress, std::function<void(const std::string& problem)> onError);
+    // Works through the queue. The first file that cannot be read ends the loading.
+    void load();
 
     // Empty for an unknown name.
     Texture getTexture(std::string_view name) const;
 
+    // After each file, the share that is loaded; 1 at the end.
+    Signal<double> progressed;
+
+    // One line that names the file.
+    Signal<const std::string&> failed;
+
 private:
     void addAtlas(const std::filesystem::path& description);
+    void loadNext(double total);
 
     // Each job loads one file, or throws the line that says why it cannot.
     std::deque<std::function<void()>> mQueue;

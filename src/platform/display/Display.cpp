@@ -100,7 +100,7 @@ void Display::wheel(Point pixel, double steps) {
 }
 
 bool Display::wantsHandCursor(Point pixel) {
-    return std::ranges::any_of(withAncestors(objectAt(pixel)), &DisplayObject::useHandCursor);
+    return std::ranges::any_of(withAncestors(objectAt(pixel)), &DisplayObject::showsHandCursor);
 }
 
 bool Display::pressKey(KeyEvent event) {

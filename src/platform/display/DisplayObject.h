@@ -59,6 +59,7 @@ public:
     void setTouchable(bool touchable) { mTouchable = touchable; }
     bool useHandCursor() const { return mUseHandCursor; }
     void setUseHandCursor(bool use) { mUseHandCursor = use; }
+    virtual bool showsHandCursor() const { return mUseHandCursor; }
 
     // Bounds hold invisible children too. `bounds`, `width` and `height` are in the parent's space.
     virtual Rect localBounds() const = 0;

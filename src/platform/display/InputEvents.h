@@ -3,6 +3,7 @@
 #include "platform/display/Geometry.h"
 
 // What a finger, a wheel and a key tell the display tree.
+// The Display makes each event, and it lasts while the listeners run.
 namespace tilvane {
 
 class DisplayObject;
@@ -45,7 +46,6 @@ constexpr int BACK = 0x1000016;
 struct KeyEvent {
     int keyCode = 0;
     bool ctrl = false;
-    bool shift = false;
     bool isDefaultPrevented = false;
 
     void preventDefault() { isDefaultPrevented = true; }

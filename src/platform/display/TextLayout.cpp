@@ -117,12 +117,6 @@ std::u32string printable(std::string_view text) {
     return codes;
 }
 
-// Left and Top give 0, Center a half, Right and Bottom 1.
-template <class Alignment>
-double share(Alignment alignment) {
-    return static_cast<int>(alignment) / 2.0;
-}
-
 void addCells(TextLayout& layout, Text text, double x, double baseline) {
     const double size = layout.style.size;
     for (const char32_t code : text) {
@@ -137,11 +131,11 @@ void addCells(TextLayout& layout, Text text, double x, double baseline) {
 void addRuns(TextLayout& layout, const Block& block) {
     const TextStyle& style = layout.style;
     const Rect inner = layout.bounds.inflated(-TextField::GUTTER, -TextField::GUTTER);
-    double baseline =
-        inner.y + (inner.height - block.height() * style.size) * share(style.vAlign) + TextField::BASELINE * style.size;
+    double baseline = inner.y + (inner.height - block.height() * style.size) * shareBefore(style.vAlign) +
+                      TextField::BASELINE * style.size;
     for (const Line& line : block.lines) {
         const double width = line.width * style.size;
-        const double x = inner.x + (inner.width - width) * share(style.hAlign);
+        const double x = inner.x + (inner.width - width) * shareBefore(style.hAlign);
         if (style.font == Font::Monospace) {
             addCells(layout, line.text, x, baseline);
         } else if (width > 0) {

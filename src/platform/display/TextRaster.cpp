@@ -16,6 +16,9 @@ constexpr double OVERHANG = 0.1;
 constexpr double OVERSAMPLING = 4;
 constexpr double LARGE_FONT_PIXELS = 64;
 
+// What a bold style adds to each side of a regular stroke, at a font size of 1.
+constexpr double THICKENING = 0.015;
+
 // How much of each pixel is covered, from 0 to 1.
 struct Mask {
     int width;
@@ -148,7 +151,8 @@ Rect inkArea(const TextLayout& layout) {
 
 Bitmap rasteriseText(const TextLayout& layout, const Painter::Raster& raster) {
     const TextStyle& style = layout.style;
-    const Mask glyphs = glyphMask(layout, raster);
+    Mask glyphs = glyphMask(layout, raster);
+    if (style.bold && style.font != Font::Bold) glyphs = grown(glyphs, THICKENING * style.size * raster.scaleY);
     Bitmap bitmap{raster.width, raster.height};
     bitmap.pixels.reserve(glyphs.cover.size());
     if (!style.effect) {

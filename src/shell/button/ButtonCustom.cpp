@@ -35,8 +35,6 @@ std::shared_ptr<ButtonCustom> ButtonCustom::createPlain(const std::string& text,
 void ButtonCustom::setEnabled(bool enabled) {
     if (enabled == mEnabled) return;
     mEnabled = enabled;
-    if (!enabled) mHandCursorWhenEnabled = useHandCursor();
-    setUseHandCursor(enabled && mHandCursorWhenEnabled);
     mContents->setAlpha(enabled ? 1 : mAlphaWhenDisabled);
     resetContents();
 }

@@ -35,7 +35,7 @@ public:
     const std::string& text() const { return mTextField->text(); }
     void setText(const std::string& text);
 
-    // The label's font, size, colour and alignment.
+    // The label's font, weight, size, colour and alignment.
     const TextStyle& textStyle() const { return mTextField->style(); }
     void setTextStyle(const TextStyle& style) { mTextField->setStyle(style); }
 
@@ -69,7 +69,6 @@ private:
     Rect mTextBounds;
     double mAlphaWhenDisabled = 0.5;
     bool mEnabled = true;
-    bool mHandCursorWhenEnabled = true;
     bool mIsDownDark = false;
     bool mIsToggleOn = false;
 };

@@ -14,6 +14,7 @@ public:
     static constexpr double MAX_DRAG_DIST = 50;
 
     bool isDown() const { return mIsDown; }
+    bool showsHandCursor() const override { return useHandCursor() && acceptsTouches(); }
 
     double scaleWhenDown() const { return mScaleWhenDown; }
     void setScaleWhenDown(double scale) { mScaleWhenDown = scale; }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,9 @@ private:
         std::vector<CommandProcessor*> processors;
     };
 
+    struct BuiltIn;
+
+    static std::span<const BuiltIn> builtIns();
     Command* findCommand(std::string_view name);
     void registerBuiltIns();
     void printHelp();

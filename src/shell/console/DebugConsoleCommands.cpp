@@ -55,20 +55,33 @@ void DebugConsole::triggerCommand(std::string_view name, const Params& params) {
     }
 }
 
+struct DebugConsole::BuiltIn {
+    const char* name;
+    const char* description;
+    void (*run)(DebugConsole& console, const Params& params);
+};
+
+std::span<const DebugConsole::BuiltIn> DebugConsole::builtIns() {
+    static constexpr BuiltIn ALL[] = {
+        {"help", "Console help info.", [](DebugConsole& console, const Params&) { console.printHelp(); }},
+        {"clear", "Clear console output.", [](DebugConsole& console, const Params&) { console.clearOutput(); }},
+        {"pcat", "Print category [info/enable/disable] [category].",
+         [](DebugConsole& console, const Params& params) { console.switchCategory(params); }},
+        {"color", "Generate a random color.", [](DebugConsole& console, const Params&) { console.printRandomColor(); }},
+        {"copy2clipboard", "Copy console output to clipboard.",
+         [](DebugConsole& console, const Params&) { console.copyToClipboard(); }},
+    };
+    return ALL;
+}
+
 void DebugConsole::registerBuiltIns() {
-    registerProcessor("help", *this, "Console help info.");
-    registerProcessor("clear", *this, "Clear console output.");
-    registerProcessor("pcat", *this, "Print category [info/enable/disable] [category].");
-    registerProcessor("color", *this, "Generate a random color.");
-    registerProcessor("copy2clipboard", *this, "Copy console output to clipboard.");
+    for (const BuiltIn& builtIn : builtIns()) registerProcessor(builtIn.name, *this, builtIn.description);
 }
 
 void DebugConsole::processCommand(const std::string& command, const Params& params) {
-    if (command == "help") printHelp();
-    if (command == "clear") clearOutput();
-    if (command == "pcat") switchCategory(params);
-    if (command == "color") printRandomColor();
-    if (command == "copy2clipboard") copyToClipboard();
+    for (const BuiltIn& builtIn : builtIns()) {
+        if (command == builtIn.name) builtIn.run(*this, params);
+    }
 }
 
 void DebugConsole::printHelp() {

@@ -34,9 +34,7 @@ int nativeAdHeight() {
 }
 
 std::shared_ptr<TextField> createText(const std::string& text, double size) {
-    auto field = Common::createTextField(size, WHITE, Config::FONT, std::nullopt);
-    field->setText(text);
-    return field;
+    return std::make_shared<TextField>(text, TextStyle{.font = Config::FONT, .size = size, .color = WHITE});
 }
 
 void centreAt(DisplayObject& object, double x, double top) {

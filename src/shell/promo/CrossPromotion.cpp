@@ -5,6 +5,7 @@
 #include "platform/device/Browser.h"
 #include "platform/device/Capabilities.h"
 #include "shell/scene/SceneManager.h"
+#include "shell/sound/SoundManager.h"
 
 namespace tilvane {
 
@@ -25,11 +26,18 @@ Texture CrossPromotion::iconOf(const MyAd& ad) {
 void CrossPromotion::openStore(const MyAd& ad) {
     const Capabilities& device = Capabilities::i();
     if (!device.isMadeForIOS()) {
-        Browser::i().open(device.isMadeForAndroid() ? ad.andUrl : ad.siteUrl);
+        openInBrowser(device.isMadeForAndroid() ? ad.andUrl : ad.siteUrl);
         return;
     }
     SceneManager::i().hideBetween(AdBridgeEvent::APP_STORE_OPEN, AdBridgeEvent::APP_STORE_CLOSE);
     AdMediation::i().getAdBridge().openAppStore(ad.appStoreId);
+}
+
+void CrossPromotion::linkToStore(TouchButton& button, const MyAd& ad) {
+    button.onClick([ad] {
+        SoundManager::i().play(sounds::CLICK);
+        openStore(ad);
+    });
 }
 
 }  // namespace tilvane

@@ -8,6 +8,7 @@
 #include "ads/MyAd.h"
 #include "base/Service.h"
 #include "platform/display/Texture.h"
+#include "shell/button/TouchButton.h"
 
 namespace tilvane {
 
@@ -25,7 +26,10 @@ public:
     Texture iconOf(const MyAd& ad);
 
     // The store sheet on iOS, which hides the scene while it is open; the store app on Android; else the maker's site.
-    void openStore(const MyAd& ad);
+    static void openStore(const MyAd& ad);
+
+    // Makes a click on the button sound and open the entry's store.
+    static void linkToStore(TouchButton& button, const MyAd& ad);
 
 private:
     std::array<std::size_t, 2> mCurrentAdIdx{};

@@ -72,7 +72,7 @@ void MyAdBanner::addSlide(const MyAd& ad, const Rect& adRect) {
 
 void MyAdBanner::start() {
     mPress = mAdSprite->touched.connect([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::Began) CrossPromotion::i().openStore(*mSlides[mCurrentAdIdx].ad);
+        if (event.phase == TouchPhase::Began) CrossPromotion::openStore(*mSlides[mCurrentAdIdx].ad);
     });
     mSlides.front().picture->setVisible(true);
     MyAdBanner::resume();

@@ -4,7 +4,6 @@
 #include "shell/Common.h"
 #include "shell/button/ButtonCustom.h"
 #include "shell/promo/CrossPromotion.h"
-#include "shell/sound/SoundManager.h"
 
 namespace tilvane {
 namespace {
@@ -41,10 +40,7 @@ void MyAdIcon::show() {
     Common::setPivot(*mIcon);
     mIcon->setPosition(mBounds.centre());
     mIcon->setScale(mBounds.width / texture.width(), mBounds.height / texture.height());
-    mIcon->onClick([ad = mAd] {
-        SoundManager::i().play(sounds::CLICK);
-        CrossPromotion::i().openStore(*ad);
-    });
+    CrossPromotion::linkToStore(*mIcon, *mAd);
 
     const auto badge = createBadge();
     badge->setScale(1 / mIcon->scaleX());

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "ads/MyAd.h"
-#include "platform/display/Container.h"
-#include "platform/display/TextField.h"
+#include "shell/button/SpriteButtonCustom.h"
 
 namespace tilvane {
 
@@ -23,16 +22,12 @@ public:
     void dispose();
 
 private:
-    void onTouch(const TouchEvent& event);
-
     const MyAd* mAd;
     double mFontSize;
     Color mFontColor;
     Point mPosition;
     Container& mParent;
-    std::shared_ptr<TextField> mText;
-    Connection mTouch;
-    bool mIsDown = false;
+    std::shared_ptr<SpriteButtonCustom> mLink;
 };
 
 }  // namespace tilvane

@@ -142,7 +142,7 @@ void SceneBase::recalcLayout() {
 void SceneBase::onKeyDown(KeyEvent& event) {
     if (event.keyCode != key::BACK) return;
     event.preventDefault();
-    if (!mCanPopScene) return;
+    if (!canPopScene()) return;
     SoundManager::i().play(sounds::CLICK);
     popScene();
 }

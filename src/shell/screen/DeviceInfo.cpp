@@ -5,17 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/Format.h"
+
 namespace tilvane {
 namespace {
 
 constexpr std::string_view IOS_MARK = "iphone os";
-
-std::string lowerCase(std::string text) {
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return text;
-}
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

@@ -43,9 +43,8 @@ void MultipleScreenSizeHelper::initScreenSize(double width, double height, AdLay
     mAdScreenRect = {0, isBandOnTop ? statusBar : mAppScreenRect.bottom(), width, band};
 
     const double baseWidth = mIsPortrait ? PORTRAIT_WIDTH : LANDSCAPE_WIDTH;
-    mAspect = mAppScreenRect.height / mAppScreenRect.width;
     mContentScaleFactor = mAppScreenRect.width / baseWidth;
-    mAppRect = {0, mAppScreenRect.y / mContentScaleFactor, baseWidth, baseWidth * mAspect};
+    mAppRect = {0, mAppScreenRect.y / mContentScaleFactor, baseWidth, baseWidth * aspect()};
 }
 
 }  // namespace tilvane

@@ -22,7 +22,7 @@ public:
     AdLayout getAdPosition() const { return mAdLayout; }
 
     // The app area's height over its width.
-    double aspect() const { return mAspect; }
+    double aspect() const { return mAppScreenRect.isEmpty() ? 0 : mAppScreenRect.height / mAppScreenRect.width; }
 
     // Pixels to a design unit.
     double contentScaleFactor() const { return mContentScaleFactor; }
@@ -37,7 +37,6 @@ public:
 private:
     bool mIsPortrait = false;
     AdLayout mAdLayout = AdLayout::None;
-    double mAspect = 0;
     double mContentScaleFactor = 0;
     Rect mAppRect;
     Rect mAppScreenRect;

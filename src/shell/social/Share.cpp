@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/DeploymentSettings.h"
+#include "base/Format.h"
 #include "platform/device/Browser.h"
 #include "platform/device/ShareBridge.h"
 #include "shell/Config.h"
@@ -14,14 +15,13 @@ namespace {
 // "+" is encoded too: a query reads a bare one as a blank, and a score would lose its sign.
 std::string percentEncode(std::string_view text) {
     constexpr std::string_view PLAIN = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@-_.*/";
-    constexpr std::string_view HEX = "0123456789ABCDEF";
+
     std::string encoded;
     for (const char letter : text) {
-        const auto byte = static_cast<unsigned char>(letter);
         if (PLAIN.find(letter) != std::string_view::npos) {
             encoded += letter;
         } else {
-            encoded += {'%', HEX[byte / 16], HEX[byte % 16]};
+            encoded += '%' + hexDigits(letter);
         }
     }
     return encoded;
@@ -29,10 +29,6 @@ std::string percentEncode(std::string_view text) {
 
 std::string withLink(const std::string& message, char separator, const std::string& url) {
     return url.empty() ? message : message + separator + url;
-}
-
-void openPage(const std::string& url) {
-    if (Browser* browser = Browser::find()) browser->open(url);
 }
 
 ShareBridge* phoneBridge() {
@@ -55,17 +51,18 @@ bool shareOnPhone(ShareBridge::Network network, const ShareRecord& record) {
 
 void twitter(const std::string& message, const std::string& url, std::optional<Bitmap> image) {
     if (shareOnPhone(ShareBridge::Network::Twitter, {message, url, std::move(image)})) return;
-    openPage(DeploymentSettings::i().twitterHost + "/intent/tweet?text=" + percentEncode(withLink(message, ' ', url)));
+    openInBrowser(DeploymentSettings::i().twitterHost +
+                  "/intent/tweet?text=" + percentEncode(withLink(message, ' ', url)));
 }
 
 void facebook(const std::string& message, const std::string& url, std::optional<Bitmap> image) {
     if (shareOnPhone(ShareBridge::Network::Facebook, {message, url, std::move(image)})) return;
-    openPage(DeploymentSettings::i().facebookHost + "/share.php?u=" + url + "&t=" + percentEncode(message));
+    openInBrowser(DeploymentSettings::i().facebookHost + "/share.php?u=" + url + "&t=" + percentEncode(message));
 }
 
 void line(const std::string& message, const std::string& url, std::optional<Bitmap> image) {
     if (DeviceInfo::i().isAndroid() && nativeShare(message, url, std::move(image))) return;
-    openPage(DeploymentSettings::i().lineHost + "/R/msg/text/?" + percentEncode(withLink(message, ' ', url)));
+    openInBrowser(DeploymentSettings::i().lineHost + "/R/msg/text/?" + percentEncode(withLink(message, ' ', url)));
 }
 
 bool nativeShare(const std::string& message, const std::string& url, std::optional<Bitmap> image) {

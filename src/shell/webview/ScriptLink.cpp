@@ -21,13 +21,12 @@ bool isIdentifier(std::string_view name) {
 
 // Writes the special bytes and all control bytes as the prefix and two hexadecimal digits.
 std::string escapeBytes(std::string_view text, std::string_view specials, std::string_view prefix) {
-    constexpr std::string_view DIGITS = "0123456789ABCDEF";
     std::string escaped;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < ' ' || byte == 0x7F || specials.find(c) != specials.npos) {
             escaped += prefix;
-            escaped += {DIGITS[byte / 16], DIGITS[byte % 16]};
+            escaped += hexDigits(c);
         } else {
             escaped += c;
         }

@@ -137,11 +137,8 @@ bool WebView::isOnScreen() const {
 }
 
 Rect WebView::viewPort() const {
-    const Rect global = globalBounds();
-    const Point corner = stage()->toPixels({global.x, global.y});
-    const double scale = stage()->contentScale();
-    return {std::round(corner.x), std::round(corner.y), std::round(global.width * scale),
-            std::round(global.height * scale)};
+    const Rect pixels = stage()->pixelTransform().boundsOf(globalBounds());
+    return {std::round(pixels.x), std::round(pixels.y), std::round(pixels.width), std::round(pixels.height)};
 }
 
 void WebView::placeNativeView() {

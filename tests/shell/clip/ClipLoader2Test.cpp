@@ -30,7 +30,7 @@ std::string nested(int depth) {
 struct ClipLoader2Test : testing::Test {
     ClipLoader2Test() {
         assets.mainAssets.enqueueAtlas(assetDir() / "atlas/pai.json");
-        assets.mainAssets.load([](double) {}, [](const std::string& problem) { ADD_FAILURE() << problem; });
+        assets.mainAssets.load();
         advanceFrames(2);
     }
 

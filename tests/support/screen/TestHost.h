@@ -1,23 +1,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "host/sdl/SdlFonts.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "host/sdl/SdlRenderer.h"
-#include "platform/device/Browser.h"
 #include "platform/device/Clipboard.h"
+#include "support/FakeBrowser.h"
 #include "support/TestFolders.h"
 #include "support/screen/FakeAudio.h"
 
 namespace tilvane::test {
-
-struct FakeBrowser : Browser {
-    void open(const std::string& url) override { opened.push_back(url); }
-
-    std::vector<std::string> opened;
-};
 
 struct FakeClipboard : Clipboard {
     void setText(const std::string& copied) override { text = copied; }
