@@ -120,6 +120,10 @@ TEST_F(DisplayTreeTest, OverlaysComeFirstAndTheViewportLimitsTheStage) {
     EXPECT_EQ(heard(), "stage:B stage:E ");
     tap({300, 420});
     EXPECT_EQ(heard(), "");
+
+    display.resize(640, 800);
+    tap({300, 400});
+    EXPECT_EQ(heard(), "") << "the part of the viewport that is off the screen";
 }
 
 TEST_F(DisplayTreeTest, AListenerMayDestroyItsObjectAndItsAncestors) {

@@ -45,6 +45,8 @@ void Display::resize(int width, int height) {
 }
 
 DisplayObject* Display::objectAt(Point pixel) {
+    // On a tiny screen the game's stage can reach past the edge, where no overlay could cover it.
+    if (!mNativeStage->viewport().contains(pixel)) return nullptr;
     for (Stage* stage : {mNativeStage.get(), mStage.get()}) {
         if (!stage->viewport().contains(pixel)) continue;
         if (DisplayObject* hit = stage->hitTest(stage->fromPixels(pixel))) return hit;
