@@ -76,9 +76,9 @@ void Monkey::returnToTable() {
 // Left alone, a bout begins in the animation of the last move.
 void Monkey::setUpBout() {
     const int lot = between(1, 20);
-    if (lot <= 3) {
+    if (lot <= 4) {
         enterRarePosition();
-    } else if (lot <= 7) {
+    } else if (lot <= 8) {
         note("off to a list screen");
         mApp.tapText(oneIn(4) ? _("成績") : _("設定"));
         advanceFrames(between(0, 20));
@@ -97,6 +97,8 @@ void Monkey::enterRarePosition() {
     mWatcher.adoptSavedMatch();
     mPlayer.enter();
     if (mPlayer.waitForPrompt() == Prompt::KyokuEnd && oneIn(2)) mPlayer.play();
+    if (oneIn(2)) tapTextIfShown(_("リーチ"));
+    if (oneIn(2)) tapTextIfShown(_("チ  ー"));
     advanceFrames(between(0, 5));
 }
 

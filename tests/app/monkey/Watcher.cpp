@@ -21,6 +21,13 @@
 namespace tilvane::test {
 namespace {
 
+// What the game writes to the debug output when it finds itself in a state that cannot be, before it carries on.
+constexpr std::string_view COMPLAINTS[] = {"tsumo is not null", "cannot discard", "does not hold", "重複実行"};
+
+bool isComplaint(std::string_view line) {
+    return std::ranges::any_of(COMPLAINTS, [line](auto words) { return line.find(words) != line.npos; });
+}
+
 void require(bool holds, const char* fault) {
     if (!holds) throw std::runtime_error(fault);
 }
@@ -99,6 +106,11 @@ ButtonCustom* findSwitchedOnButton(const GameScene& table) {
     return nullptr;
 }
 
+Watcher::Watcher(Census& census)
+    : mCensus(census), mDebugOutput([this](const std::string& line) {
+          if (isComplaint(line)) mComplaint = line;
+      }) {}
+
 void Watcher::attach() {
     forgetTable();
     checkSavedMatch();
@@ -118,6 +130,7 @@ void Watcher::adoptSavedMatch() {
 }
 
 void Watcher::look() {
+    require(mComplaint.empty(), mComplaint.c_str());
     mWasSheetAnnounced = mWasSheetAnnounced && isAnnouncedSheetOpen();
     const GameScene* table = findTable();
     checkLifetimes(table);

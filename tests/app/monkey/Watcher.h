@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/DebugOutput.h"
 #include "table/GameScene.h"
 
 namespace tilvane::test {
@@ -28,7 +29,7 @@ ButtonCustom* findSwitchedOnButton(const GameScene& table);
 
 class Watcher {
 public:
-    explicit Watcher(Census& census) : mCensus(census) {}
+    explicit Watcher(Census& census);
 
     // After each launch: the saved match must be the one last put away.
     void attach();
@@ -52,6 +53,8 @@ private:
 
     Census& mCensus;
     std::vector<std::string> mPlaces;
+    std::string mComplaint;
+    DebugOutput mDebugOutput;
     Connection mFrames;
     bool mWasSheetAnnounced = false;
 
