@@ -90,6 +90,11 @@ TEST_F(Input, RichiModeLeavesOnlyTheOfferedDiscardsToTap) {
 
     app.tapText("リーチ");
     EXPECT_EQ(brightTiles().size(), 14);
+
+    app.tapText("リーチ");
+    app.deactivate();
+    app.activate();
+    EXPECT_EQ(brightTiles().size(), 14);
     player.makeMove(moveToken(seat().id(), MoveLetter::Discard, other->hai()));
     EXPECT_FALSE(human().isRichi());
 }

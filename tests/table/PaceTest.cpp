@@ -1,5 +1,6 @@
 // The order and the timing of what the table shows, on a table slow enough for each beat to last many frames.
 #include "TableTest.h"
+#include "engine/sim/Tenpai.h"
 
 namespace tilvane::test {
 namespace {
@@ -29,13 +30,49 @@ TEST_F(Pace, AHandOpensWithItsBannerAndEachComputerPlayerTakesTwoBeats) {
     expectAfter(0.34, [&] { return seats().getCurrentTurnId() != dealer.id(); });
 }
 
-TEST_F(Pace, ARichiIsItsWordThenItsStickThenItsDiscard) {
+TEST_F(Pace, ARichiIsItsWordThenItsStickThenItsDiscardWhateverPausesBetween) {
     player.enterAt(offersRichi);
     const std::size_t discards = seat().kawa().hais().size();
     player.play();
     expectAfter(0, [&] { return app.findText("リーチ") && app.audio.heard().back() == "richi.mp3"; });
+
+    SceneManager::i().onHide();
+    advanceSeconds(1);
+    SceneManager::i().onShow();
     expectAfter(0.3, [&] { return seat().isRichi(); });
     expectAfter(0.3, [&] { return seat().kawa().hais().size() > discards; });
+}
+
+TEST_F(Pace, TheAutomaticDiscardLeavesTheDrawnTileInViewForABeat) {
+    Setting::i().set(Setting::NAKI_SKIP, Setting::ON);
+    savePosition(player.style, [](const Position& at) { return isTurnInRichi(at) && at.taku.getRestTsumoNum() > 48; });
+    player.enter();
+    ASSERT_TRUE(app.waitFor([&] { return !seat().getTsumo(); }));
+    ASSERT_TRUE(app.waitFor([&] { return seat().getTsumo() != nullptr; }));
+    expectAfter(0.3, [&] { return !seat().getTsumo(); });
+}
+
+TEST_F(Pace, AKanIsMadeABeatAfterItsWord) {
+    player.style = Style::Caller;
+    player.enterAt([](const Position& at) { return at.turn() && at.turn()->ankanActionDataList.size() == 1; });
+    const std::size_t melds = seat().furo().size();
+    player.play();
+    expectAfter(0, [&] { return app.findText("カン"); });
+    expectAfter(0.6, [&] { return seat().furo().size() > melds; });
+}
+
+TEST_F(Pace, AComputerPlayerCallsABeatAfterTheDiscard) {
+    TileCode winningTile = NO_TILE;
+    player.enterAt([&](const Position& at) {
+        if (!isPlainTurn(at)) return false;
+        winningTile = at.turn()->tsumo;
+        return std::ranges::any_of(at.taku.mPlayers, [&](const Player& rival) {
+            return !rival.isHuman() && rival.isRichi() && Tenpai::isAgari(rival.mTehai, winningTile) &&
+                   !rival.isFuriten();
+        });
+    });
+    player.makeMove(moveToken(seat().id(), MoveLetter::DiscardDrawn, winningTile));
+    expectAfter(0.34, [&] { return app.findText("ロン"); });
 }
 
 TEST_F(Pace, ACalledTileBlinksThroughTheWordUntilItLiesInTheMeld) {

@@ -36,6 +36,13 @@ TEST_F(Pause, TheNoticeHoldsTheGameAndItsSoundsUntilATapOnTheTable) {
     player.waitForPrompt();
 }
 
+TEST_F(Pause, ARestartSilencesTheHandItAbandons) {
+    startMoving();
+    const auto clack = app.audio.played.back();
+    chooseFromNewMenu("局の最初から");
+    EXPECT_EQ(clack->state, FakeAudio::State::Stopped);
+}
+
 TEST_F(Pause, TheToggleStopsTheGameWithoutANotice) {
     startMoving();
     scene().onPauseToggle();

@@ -120,6 +120,19 @@ TEST_F(Restore, AHideBeforeTheLoadLeavesTheSavedMatchAlone) {
     player.playUntil(Prompt::Turn);
 }
 
+TEST(RestoreOnWindows, OnlyLeavingTheTableSaves) {
+    TestApp app({.desktopOs = "Windows 10"});
+    TablePlayer player(app);
+    player.enter();
+    player.waitForPrompt();
+    const auto isSaved = [&] { return std::filesystem::exists(app.dataDir() / "Save.json"); };
+    app.deactivate();
+    EXPECT_FALSE(isSaved());
+    app.activate();
+    player.leave();
+    EXPECT_TRUE(isSaved());
+}
+
 TEST_F(Restore, ADamagedSaveGivesANewMatch) {
     app.quit();
     std::ofstream(app.dataDir() / "Save.json") << R"({"save1": {"mState": "wait_action", "mj": {}}})";

@@ -127,19 +127,26 @@ TEST_F(Result, ALastDiscardThatWasPassedDoesNotBlinkUnderTheDraw) {
     EXPECT_FALSE(discard->isBlinking());
 }
 
-TEST_F(Result, LeavingTheLastHandsPopupAtOnceStillEndsTheMatch) {
+TEST_F(Result, TheLastHandShowsTheEnginesChangesAndEvenLeftAtOnceEndsTheMatch) {
     Setting::i().set(Setting::GAME_MODE, Setting::GAME_MODE_TONPU);
     player.enterAt([](const Position& at) {
         return offersAnswer(MoveLetter::Win)(at) && at.taku.kyokuNumber() == 4 && at.taku.dealer() != at.human().mIndex;
     });
     player.play();
     ASSERT_TRUE(app.waitFor([&] { return app.findText("次の局"); }));
+    EXPECT_TRUE(app.findText("+" + groupThousands(human().mKyokuScore) + " "));
     app.tapText("次の局");
     EXPECT_EQ(player.waitForPrompt(), Prompt::GameEnd);
     advanceSeconds(1);
     player.tapTable();
-    EXPECT_TRUE(app.findText(groupThousands(human().mScore) + "点"));
-    EXPECT_TRUE(app.findText("-- 結果発表 --"));
+    ASSERT_TRUE(app.findText("-- 結果発表 --"));
+    for (const Player& each : player.taku().mPlayers) {
+        const Wind kaze = scene().getPlayerViewManager().getPlayerById(each.id())->kaze();
+        const TextField* name = app.findText(toText(getTonpuKaze(kaze)) + "家");
+        const TextField* points = app.findText(groupThousands(each.mScore) + "点");
+        ASSERT_TRUE(name && points);
+        EXPECT_EQ(name->style().color == 0xFFFF00, each.isHuman());
+    }
 }
 
 }  // namespace

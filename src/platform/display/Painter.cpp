@@ -67,6 +67,10 @@ bool Painter::clipTo(const Rect& area) {
     return !mState.clip.isEmpty();
 }
 
+double Painter::scaleY() const {
+    return std::hypot(mState.toPixels.c, mState.toPixels.d);
+}
+
 void Painter::fill(const Rect& area, Color color) {
     const auto pixels = place(area);
     if (!pixels) return;
@@ -85,7 +89,7 @@ void Painter::picture(const PictureCache::Content& content, const Rect& area, Sn
     const Matrix& matrix = mState.toPixels;
     const auto onGrid = orientationOf(matrix);
     const Orientation orientation = onGrid.value_or(Orientation{});
-    Raster raster{0, 0, std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)};
+    Raster raster{0, 0, std::hypot(matrix.a, matrix.b), scaleY()};
     const PixelRect target = onGrid ? snapped(*pixels, snap)
                                     : snapped({0, 0, area.width * raster.scaleX, area.height * raster.scaleY}, snap);
     raster.width = orientation.swapsAxes ? target.height : target.width;

@@ -37,6 +37,9 @@ public:
     // Holds until the object being painted is done. False when nothing is left to draw in.
     bool clipTo(const Rect& area);
 
+    // Pixels to a unit along the y axis of the object being painted.
+    double scaleY() const;
+
     void fill(const Rect& area, Color color);
     void picture(const PictureCache::Content& content, const Rect& area, Snap snap,
                  const std::function<Bitmap(const Raster&)>& rasterise);

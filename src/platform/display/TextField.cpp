@@ -48,7 +48,7 @@ Rect TextField::localBounds() const {
 
 void TextField::draw(Painter& painter) {
     const auto& text = layout();
-    painter.picture(text, inkArea(*text), Painter::Snap::Size,
+    painter.picture(text, inkArea(*text, painter.scaleY()), Painter::Snap::Size,
                     [&text](const Painter::Raster& raster) { return rasteriseText(*text, raster); });
 }
 

@@ -68,7 +68,7 @@ void stamp(Mask& mask, const Fonts::Glyphs& glyphs, double left, double width, i
 }
 
 Mask glyphMask(const TextLayout& layout, const Painter::Raster& raster) {
-    const Rect area = inkArea(layout);
+    const Rect area = inkArea(layout, raster.scaleY);
     const double sizeX = layout.style.size * raster.scaleX;
     const double drawnSizeX = sizeX < LARGE_FONT_PIXELS ? sizeX * OVERSAMPLING : sizeX;
     Mask mask{raster.width, raster.height};
@@ -136,7 +136,7 @@ std::uint32_t withAlpha(Color color, float alpha) {
 
 }  // namespace
 
-Rect inkArea(const TextLayout& layout) {
+Rect inkArea(const TextLayout& layout, double scaleY) {
     if (layout.runs.empty()) return {};
     const double size = layout.style.size;
     const auto areaOf = [size](const TextLayout::Run& run) {
@@ -146,7 +146,11 @@ Rect inkArea(const TextLayout& layout) {
     for (const TextLayout::Run& run : layout.runs) area = area.united(areaOf(run));
     const auto& effect = layout.style.effect;
     const double halo = effect ? effect->blur / 2 + std::abs(effect->distance) : 0;
-    return area.inflated(OVERHANG * size + halo, halo);
+
+    // Whole pixels above the baseline, so that texts of different sizes on one baseline are rounded to the same row.
+    const double above = ASCENT * size + halo;
+    const double spare = scaleY > 0 ? std::ceil(above * scaleY) / scaleY - above : 0;
+    return area.inflated(OVERHANG * size + halo, halo + spare);
 }
 
 Bitmap rasteriseText(const TextLayout& layout, const Painter::Raster& raster) {

@@ -8,7 +8,7 @@
 namespace tilvane {
 
 // The part of the field that the glyphs and their halo may touch.
-Rect inkArea(const TextLayout& layout);
+Rect inkArea(const TextLayout& layout, double scaleY);
 
 // A picture of the ink area.
 Bitmap rasteriseText(const TextLayout& layout, const Painter::Raster& raster);

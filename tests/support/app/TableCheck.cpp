@@ -127,7 +127,10 @@ std::vector<std::string> differencesFromEngine(const GameScene& scene) {
         const Player& player = match.taku().mPlayers[seatOf(data.id)];
         const PlayerView* seat = scene.getPlayerViewManager().getPlayerById(data.id);
         comparison.expect("seat", seat ? seat->playerName() : "", player.mName);
-        if (seat) comparison.expectSeat(*seat, data, player.mScore, hasEnded);
+        if (!seat) continue;
+        comparison.expectSeat(*seat, data, player.mScore, hasEnded);
+        comparison.expect(player.mName + " highlight", toText(seat->info().kazeText().style().color == 0xFFFF00),
+                          toText(data.id == kyoku.takuKyokuData.turn));
     }
 
     TakuKyokuData taku = kyoku.takuKyokuData;

@@ -12,7 +12,7 @@ namespace {
 
 DeviceDescription describe(const TestAppOptions& options) {
     DeviceDescription desktop{
-        .os = "Linux", .manufacturer = "Linux", .language = options.language, .assetDir = options.assets};
+        .os = options.desktopOs, .manufacturer = "Linux", .language = options.language, .assetDir = options.assets};
     if (options.device == Device::Desktop) return desktop;
     const PhoneModel model = options.device == Device::IPhone ? PhoneModel::IPhone : PhoneModel::Android;
     return describePhone(model, desktop, options.width);

@@ -24,6 +24,7 @@ struct TestAppOptions {
     int height = 530;
     std::string language = "ja";
     Device device = Device::Desktop;
+    std::string desktopOs = "Linux";
 
     // False leaves a phone without the fake bridges, for a test that owns a StandInPhone.
     bool fakeBridges = true;
