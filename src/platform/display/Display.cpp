@@ -11,8 +11,9 @@ namespace {
 
 using Objects = std::vector<std::shared_ptr<DisplayObject>>;
 
-// Room for the scene in view and the one it came from, in screenfuls.
-constexpr double CACHED_SCREENS = 5;
+// In screenfuls: the felt, and the tiles and texts of the last few hands. A larger cache would save next to no time,
+// and would still be filling after hundreds of hands.
+constexpr double CACHED_SCREENS = 2.5;
 
 Objects withAncestors(DisplayObject* object) {
     Objects chain;
