@@ -40,6 +40,8 @@ std::vector<char*> pointersTo(Process::Words& words) {
 }  // namespace
 
 Process::Process(Words command, Words environment) : mName(command.front()) {
+    // The graphics driver would find the user's home folder for its cache even without HOME.
+    environment.emplace_back("MESA_SHADER_CACHE_DISABLE=true");
     const std::vector<char*> arguments = pointersTo(command);
     const std::vector<char*> variables = pointersTo(environment);
     std::array<int, 2> ends{};
