@@ -1,4 +1,3 @@
-// An engine that is held to its promises after every command. A target makes one for each input, after its World.
 #pragma once
 
 #include <memory>
@@ -8,6 +7,7 @@
 
 namespace tilvane::fuzz {
 
+// An engine that is held to its promises after every command. A target makes one for each input, after its World.
 class CheckedEngine {
 public:
     const MatchSim& sim() const { return mEngine->matchSim(); }

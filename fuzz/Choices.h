@@ -1,5 +1,3 @@
-// Reads a fuzzer's input as a series of decisions. Any bytes make sense, and past the end every decision is the first.
-// A change to how a target draws its decisions changes what the inputs in corpus/ do.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +9,8 @@
 
 namespace tilvane::fuzz {
 
+// Reads a fuzzer's input as a series of decisions. Any bytes make sense, and past the end every decision is the first.
+// A change to how a target draws its decisions changes what the inputs in corpus/ do.
 class Choices {
 public:
     explicit Choices(std::string_view bytes) : mBytes(bytes) {}

@@ -1,4 +1,3 @@
-// What every fuzz target has: libFuzzer's entry point, and a way to report a broken promise.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
+// What every fuzz target has: libFuzzer's entry point, and a way to report a broken promise.
 namespace tilvane::fuzz {
 
 inline std::string_view asText(const std::uint8_t* data, std::size_t size) {

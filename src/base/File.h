@@ -1,11 +1,11 @@
-// Reading and replacing small files whole: the stores and the message catalogue.
-// Both functions throw std::system_error with the reason when they fail.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+// Reading and replacing small files whole: the stores and the message catalogue.
+// Both functions throw std::system_error with the reason when they fail.
 namespace tilvane {
 
 // Refuses what is not a regular file, and a file of more than a few megabytes.

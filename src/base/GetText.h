@@ -1,5 +1,3 @@
-// The message catalogue. Texts are written in Japanese in the code and looked up here for any other language.
-// A shared service; the application object makes it before anything that asks for a text.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +9,8 @@
 
 namespace tilvane {
 
+// The message catalogue. Texts are written in Japanese in the code and looked up here for any other language.
+// A shared service; the application object makes it before anything that asks for a text.
 class GetText : public Service<GetText> {
 public:
     // Installs `<language>.mo` of the folder, or `en.mo` when there is none. Japanese ("ja") needs no folder.

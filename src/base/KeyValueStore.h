@@ -1,5 +1,3 @@
-// The place where the game keeps its named stores: a folder with one JSON file for each, or memory.
-// A shared service, owned by the application object; it owns the stores that it opens.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +10,8 @@
 
 namespace tilvane {
 
+// The place where the game keeps its named stores: a folder with one JSON file for each, or memory.
+// A shared service, owned by the application object; it owns the stores that it opens.
 class KeyValueStore : public Service<KeyValueStore> {
 public:
     // The folder is made by the first write. Without one the stores live in memory, and their writes never fail.

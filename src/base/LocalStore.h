@@ -1,5 +1,3 @@
-// One named store: a JSON object of entries, read once and written whole.
-// Owned by the KeyValueStore that opened it.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +10,8 @@
 
 namespace tilvane {
 
+// One named store: a JSON object of entries, read once and written whole.
+// Owned by the KeyValueStore that opened it.
 class LocalStore {
 public:
     // Starts empty when the file is missing or damaged. Without a file the store lives in memory.

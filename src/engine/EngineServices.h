@@ -1,5 +1,3 @@
-// The shared services that every engine uses. The application, the driver and each test hold one for as long as their
-// engines live, made after the KeyValueStore; default seeds also need a Clock.
 #pragma once
 
 #include "engine/sim/Rand.h"
@@ -9,6 +7,8 @@
 
 namespace tilvane {
 
+// The shared services that every engine uses. The application, the driver and each test hold one for as long as their
+// engines live, made after the KeyValueStore; default seeds also need a Clock.
 struct EngineServices {
     Rand rand;
     Setting setting;

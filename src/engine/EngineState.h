@@ -1,9 +1,9 @@
-// What the engine waits for between two commands, and the words that name these states in replies and saves.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
+// What the engine waits for between two commands, and the words that name these states in replies and saves.
 namespace tilvane {
 
 // None is what a command holds until an engine has answered it.

@@ -1,8 +1,8 @@
-// The kinds of meld. None marks a free meld slot.
 #pragma once
 
 namespace tilvane {
 
+// The kinds of meld. None marks a free meld slot.
 enum class FuroType { None, Chi, Pon, Minkan, Ankan, Kakan };
 
 constexpr bool isKan(FuroType type) {

@@ -1,4 +1,3 @@
-// One request to the engine and, once recvCmd has returned, its answer. The client that made it owns it.
 #pragma once
 
 #include <any>
@@ -14,6 +13,7 @@
 
 namespace tilvane {
 
+// One request to the engine and, once recvCmd has returned, its answer. The client that made it owns it.
 struct JsonCmd {
     using Param = std::variant<std::string, int, bool>;
 

@@ -1,8 +1,8 @@
-// The command words of the engine.
 #pragma once
 
 #include <string_view>
 
+// The command words of the engine.
 namespace tilvane::MahjongCMD {
 
 inline constexpr std::string_view RECV_INIT = "init";

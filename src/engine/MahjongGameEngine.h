@@ -1,5 +1,3 @@
-// The command interface of the match engine: runs one JsonCmd at a time and carries the match on to the next
-// decision that needs a client. Each client owns its engine, which needs a live EngineServices.
 #pragma once
 
 #include <memory>
@@ -14,6 +12,8 @@ namespace tilvane {
 class MatchSim;
 enum class Step;
 
+// The command interface of the match engine: runs one JsonCmd at a time and carries the match on to the next
+// decision that needs a client. Each client owns its engine, which needs a live EngineServices.
 class MahjongGameEngine {
 public:
     MahjongGameEngine();

@@ -1,4 +1,3 @@
-// Move types and the move tokens that carry them as text: a player id, one letter and up to two tiles ("2C3m4m").
 #pragma once
 
 #include <optional>
@@ -7,6 +6,7 @@
 
 #include "engine/Tile.h"
 
+// Move types and the move tokens that carry them as text: a player id, one letter and up to two tiles ("2C3m4m").
 namespace tilvane {
 
 // Among the answers to one discard, the later enumerator takes priority.

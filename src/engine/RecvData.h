@@ -1,9 +1,9 @@
-// The typed replies of the three get words, carried in JsonCmd::recvData.
 #pragma once
 
 #include <any>
 #include <optional>
 
+// The typed replies of the three get words, carried in JsonCmd::recvData.
 namespace tilvane {
 
 // The integer of any of the three replies; 0 for another record, none when there is no record.

@@ -1,9 +1,9 @@
-// The fixed parts of the engine's reply lines, shared by the engine that writes them and the parsers that read them.
 #pragma once
 
 #include <string_view>
 
 // A marker line opens a block with a fixed number of lines.
+// The fixed parts of the engine's reply lines, shared by the engine that writes them and the parsers that read them.
 namespace tilvane::marker {
 
 inline constexpr std::string_view GAME_LOOP_BEGIN = "#gameLoopBegin#";                       // 2 lines

@@ -1,6 +1,6 @@
-// Seats are counted from 0 inside the engine; move tokens, reply lines and views name them by player id, from 1.
 #pragma once
 
+// Seats are counted from 0 inside the engine; move tokens, reply lines and views name them by player id, from 1.
 namespace tilvane {
 
 inline constexpr int SEAT_NUM = 4;

@@ -1,6 +1,6 @@
-// The get, set, list and reset words of the settings, the statistics and the rules. They work in every engine state.
 #pragma once
 
+// The get, set, list and reset words of the settings, the statistics and the rules. They work in every engine state.
 namespace tilvane {
 
 struct JsonCmd;

@@ -1,4 +1,3 @@
-// Tile codes, winds and their texts: the vocabulary that the engine, its record and the views share.
 #pragma once
 
 #include <array>
@@ -6,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+// Tile codes, winds and their texts: the vocabulary that the engine, its record and the views share.
 namespace tilvane {
 
 // 1-9 characters, 11-19 circles, 21-29 bamboo, 31/33/35/37 winds, 41/43/45 dragons. A gap follows every nine

@@ -1,5 +1,3 @@
-// One way to split the closed tiles and the winning tile into a pair and sets.
-// A value that lives only inside one judgement.
 #pragma once
 
 #include "evaluator/FixedList.h"
@@ -7,6 +5,8 @@
 
 namespace tilvane::evaluator {
 
+// One way to split the closed tiles and the winning tile into a pair and sets.
+// A value that lives only inside one judgement.
 struct AgariForm {
     int atama = Mah::HAI_NON;
     FixedList<int, Mah::MENTSU_MAX> kotsu;

@@ -1,5 +1,3 @@
-// A list with its room built in, so that judging a hand never allocates.
-// Each use is sized for the most that the rules can produce.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 
 namespace tilvane::evaluator {
 
+// A list with its room built in, so that judging a hand never allocates.
+// Each use is sized for the most that the rules can produce.
 template <typename T, std::uint8_t CAPACITY>
 class FixedList {
 public:

@@ -1,5 +1,3 @@
-// The judgement as a whole: reads a hand in every way, scores each reading and chooses the best.
-// It keeps no state and does not allocate.
 #pragma once
 
 #include <optional>
@@ -8,6 +6,8 @@
 #include "evaluator/TehaiData.h"
 #include "evaluator/YakuData.h"
 
+// The judgement as a whole: reads a hand in every way, scores each reading and chooses the best.
+// It keeps no state and does not allocate.
 namespace tilvane::evaluator::Hantei {
 
 // Nothing for a hand that is no winning form, or that has a code or a count out of range.

@@ -1,5 +1,3 @@
-// The first step of a judgement: the ways in which a hand can be read, and the waits of each.
-// Pure functions. They look at shapes only and know nothing of yaku or value.
 #pragma once
 
 #include <optional>
@@ -10,6 +8,8 @@
 #include "evaluator/TehaiData.h"
 #include "evaluator/YakuData.h"
 
+// The first step of a judgement: the ways in which a hand can be read, and the waits of each.
+// Pure functions. They look at shapes only and know nothing of yaku or value.
 namespace tilvane::evaluator::Hantei {
 
 // Two scans for each of the at most seven kinds that fourteen tiles can hold twice.

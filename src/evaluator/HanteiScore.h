@@ -1,5 +1,3 @@
-// The last step of a judgement: a reading's han, fu and value, and the hand's dora.
-// Pure functions on a reading whose yaku are known.
 #pragma once
 
 #include <span>
@@ -7,6 +5,8 @@
 #include "evaluator/TehaiData.h"
 #include "evaluator/YakuData.h"
 
+// The last step of a judgement: a reading's han, fu and value, and the hand's dora.
+// Pure functions on a reading whose yaku are known.
 namespace tilvane::evaluator::Hantei {
 
 // Fills fan_list and fan, without dora.

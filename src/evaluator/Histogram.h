@@ -1,5 +1,3 @@
-// A hand as counts by tile code, the form in which it is split into sets.
-// Codes out of range are not counted.
 #pragma once
 
 #include <array>
@@ -8,6 +6,8 @@
 #include "evaluator/Mah.h"
 #include "evaluator/TehaiData.h"
 
+// A hand as counts by tile code, the form in which it is split into sets.
+// Codes out of range are not counted.
 namespace tilvane::evaluator {
 
 using Histogram = std::array<std::uint8_t, Mah::HAI_KINDS>;

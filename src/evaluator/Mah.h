@@ -1,10 +1,10 @@
-// The evaluator's vocabulary: tile codes, the kinds of wait, set, call and riichi, yaku ids, and the lookups on them.
-// Everything here is constant. The tile codes are the evaluator's own; the engine converts at its scoring adapter.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+// The evaluator's vocabulary: tile codes, the kinds of wait, set, call and riichi, yaku ids, and the lookups on them.
+// Everything here is constant. The tile codes are the evaluator's own; the engine converts at its scoring adapter.
 namespace tilvane::evaluator::Mah {
 
 constexpr int HAI_NON = -1;

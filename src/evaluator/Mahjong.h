@@ -1,6 +1,3 @@
-// The door into hand evaluation. Its owner (the engine's scoring adapter) calls Init, fills in the hand and the
-// table's state, calls YHM_YakuHantei and reads m_Yaku. A hand can also be built from a simulated wall, which refuses
-// a fifth copy of a tile.
 #pragma once
 
 #include <array>
@@ -12,6 +9,9 @@
 
 namespace tilvane::evaluator {
 
+// The door into hand evaluation. Its owner (the engine's scoring adapter) calls Init, fills in the hand and the
+// table's state, calls YHM_YakuHantei and reads m_Yaku. A hand can also be built from a simulated wall, which refuses
+// a fifth copy of a tile.
 class Mahjong {
 public:
     TehaiData m_Tehai;

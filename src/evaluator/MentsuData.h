@@ -1,10 +1,10 @@
-// One of the four sets of a reading. Part of its YakuData.
 #pragma once
 
 #include "evaluator/Mah.h"
 
 namespace tilvane::evaluator {
 
+// One of the four sets of a reading. Part of its YakuData.
 struct MentsuData {
     Mah::Mentsu type = Mah::MENTSU_NON;
     int hai = Mah::HAI_NON;  // of a run, its lowest tile

@@ -1,10 +1,10 @@
-// One meld of a hand. Part of its TehaiData.
 #pragma once
 
 #include "evaluator/Mah.h"
 
 namespace tilvane::evaluator {
 
+// One meld of a hand. Part of its TehaiData.
 struct NakihaiData {
     Mah::Naki type = Mah::NAKI_CHI;
     int hai = Mah::HAI_NON;  // of a chi, its lowest tile

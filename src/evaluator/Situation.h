@@ -1,5 +1,3 @@
-// What a judgement needs to know of the table, besides the hand.
-// The Mahjong facade puts one together for each judgement.
 #pragma once
 
 #include <span>
@@ -8,6 +6,8 @@
 
 namespace tilvane::evaluator {
 
+// What a judgement needs to know of the table, besides the hand.
+// The Mahjong facade puts one together for each judgement.
 struct Situation {
     int bakaze = Mah::KAZE_TON;
     bool is_haitei = false;               // won on the wall's last tile, drawn or discarded

@@ -1,5 +1,3 @@
-// The hand to judge: closed tiles, winning tile, melds, seat wind and riichi.
-// The Mahjong facade owns one, and its caller fills it before each judgement.
 #pragma once
 
 #include <array>
@@ -11,6 +9,8 @@
 
 namespace tilvane::evaluator {
 
+// The hand to judge: closed tiles, winning tile, melds, seat wind and riichi.
+// The Mahjong facade owns one, and its caller fills it before each judgement.
 struct TehaiData {
     static constexpr int CLOSED_MAX = 13;
     static constexpr int TSUMO_SLOT = 13;

@@ -1,5 +1,3 @@
-// One reading of a winning hand, with its yaku, han, fu and value.
-// A judgement makes one for each candidate; the Mahjong facade keeps the chosen one.
 #pragma once
 
 #include "evaluator/AgariForm.h"
@@ -10,6 +8,8 @@
 
 namespace tilvane::evaluator {
 
+// One reading of a winning hand, with its yaku, han, fu and value.
+// A judgement makes one for each candidate; the Mahjong facade keeps the chosen one.
 struct YakuData {
     static constexpr int YAKU_LIST_MAX = 16;
 

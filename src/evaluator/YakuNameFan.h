@@ -1,5 +1,3 @@
-// The yaku table: each yaku's Japanese name and its han, in id order.
-// The game record carries these names, so they are the same in every language.
 #pragma once
 
 #include <array>
@@ -9,6 +7,8 @@
 
 namespace tilvane::evaluator {
 
+// The yaku table: each yaku's Japanese name and its han, in id order.
+// The game record carries these names, so they are the same in every language.
 struct YakuNameFan {
     Mah::Yaku yakuID;
     std::string_view name;

@@ -1,4 +1,3 @@
-// What the engine's tests share: a console, and tiles in their usual notation.
 #pragma once
 
 #include <string>
@@ -8,6 +7,7 @@
 #include "base/Console.h"
 #include "support/MatchChecks.h"
 
+// What the engine's tests share: a console, and tiles in their usual notation.
 namespace tilvane::test {
 
 using Lines = std::vector<std::string>;

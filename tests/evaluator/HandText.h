@@ -1,5 +1,3 @@
-// Hands written as players write them, for the evaluator's tests.
-// "123m 東東" are closed tiles; "chi:3p", "pon:白", "ankan:9s" and "minkan:1m" are melds.
 #pragma once
 
 #include <string_view>
@@ -7,6 +5,8 @@
 
 #include "evaluator/TehaiData.h"
 
+// Hands written as players write them, for the evaluator's tests.
+// "123m 東東" are closed tiles; "chi:3p", "pon:白", "ankan:9s" and "minkan:1m" are melds.
 namespace tilvane::evaluator {
 
 std::vector<int> Tiles(std::string_view text);

@@ -1,4 +1,3 @@
-// What the engine's tests and the fuzz targets share: an engine's surroundings, and the measures of a sound match.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "engine/MahjongGameEngine.h"
 #include "engine/sim/MatchSim.h"
 
+// What the engine's tests and the fuzz targets share: an engine's surroundings, and the measures of a sound match.
 namespace tilvane::test {
 
 struct World {

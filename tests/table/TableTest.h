@@ -1,4 +1,3 @@
-// The fixture of the table scene's tests, and the positions that several of them start from.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
+// The fixture of the table scene's tests, and the positions that several of them start from.
 class TableTest : public testing::Test {
 protected:
     explicit TableTest(TestAppOptions options = {}) : app(std::move(options)) {}

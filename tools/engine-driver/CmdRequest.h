@@ -1,4 +1,3 @@
-// The "cmd" request: a command word and its parameters, answered by the driver's one engine.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 namespace tilvane::driver {
 
+// The "cmd" request: a command word and its parameters, answered by the driver's one engine.
 class CmdRequest {
 public:
     explicit CmdRequest(const std::filesystem::path& dataDir) : mStores(dataDir) {}

@@ -1,5 +1,3 @@
-// Readers for the fields of a request. Each throws std::invalid_argument, with the text that the reply's "error"
-// shows, when the field is missing or of another type.
 #pragma once
 
 #include <limits>
@@ -7,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+// Readers for the fields of a request. Each throws std::invalid_argument, with the text that the reply's "error"
+// shows, when the field is missing or of another type.
 namespace tilvane::driver {
 
 using Json = nlohmann::ordered_json;

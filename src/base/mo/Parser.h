@@ -1,5 +1,3 @@
-// The reader of compiled message catalogues (GNU MO files, in either byte order).
-// It keeps no state; GetText calls it once.
 #pragma once
 
 #include <map>
@@ -16,6 +14,8 @@ struct Catalogue {
     std::string charset;
 };
 
+// The reader of compiled message catalogues (GNU MO files, in either byte order).
+// It keeps no state; GetText calls it once.
 class Parser {
 public:
     // Throws std::runtime_error for data that is no catalogue or points outside itself.

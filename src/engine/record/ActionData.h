@@ -1,4 +1,3 @@
-// One move token, offered or executed, taken apart for the views.
 #pragma once
 
 #include <string>
@@ -9,6 +8,7 @@
 
 namespace tilvane {
 
+// One move token, offered or executed, taken apart for the views.
 struct ActionData {
     bool operator==(const ActionData&) const = default;
 

@@ -1,5 +1,3 @@
-// The start of a turn for the views: the draw, and what the player may declare.
-// A turn after a pon or chi has nothing but its `turnId`.
 #pragma once
 
 #include <optional>
@@ -11,6 +9,8 @@
 
 namespace tilvane {
 
+// The start of a turn for the views: the draw, and what the player may declare.
+// A turn after a pon or chi has nothing but its `turnId`.
 struct BeforeActionData {
     bool operator==(const BeforeActionData&) const = default;
 

@@ -1,4 +1,3 @@
-// The answers that are open to a discard or an added kan, for the views.
 #pragma once
 
 #include <vector>
@@ -8,6 +7,7 @@
 
 namespace tilvane {
 
+// The answers that are open to a discard or an added kan, for the views.
 struct BeforeReactionData {
     bool operator==(const BeforeReactionData&) const = default;
 

@@ -1,5 +1,3 @@
-// Builds the records for the views from the simulator's own state, as a restore needs them. It changes nothing,
-// and lives only as long as its caller needs it.
 #pragma once
 
 #include "engine/EngineState.h"
@@ -10,6 +8,8 @@ namespace tilvane {
 class MatchSim;
 struct Taku;
 
+// Builds the records for the views from the simulator's own state, as a restore needs them. It changes nothing,
+// and lives only as long as its caller needs it.
 class CreateData {
 public:
     explicit CreateData(const MatchSim& matchSim);

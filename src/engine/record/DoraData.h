@@ -1,4 +1,3 @@
-// The dora of a hand for the views: the tiles that count, not their indicators. One of each, and one more per kan.
 #pragma once
 
 #include <vector>
@@ -7,6 +6,7 @@
 
 namespace tilvane {
 
+// The dora of a hand for the views: the tiles that count, not their indicators. One of each, and one more per kan.
 struct DoraData {
     bool operator==(const DoraData&) const = default;
 

@@ -1,4 +1,3 @@
-// The final ranking of a match, for the views.
 #pragma once
 
 #include <vector>
@@ -7,6 +6,7 @@
 
 namespace tilvane {
 
+// The final ranking of a match, for the views.
 struct GameEndData {
     bool operator==(const GameEndData&) const = default;
 

@@ -1,4 +1,3 @@
-// What the views learn at a match start: who sits where, with how many points.
 #pragma once
 
 #include <string>
@@ -15,6 +14,7 @@ struct PlayerGameData {
     int score = 0;  // The starting points when parsed, the current total when restored.
 };
 
+// What the views learn at a match start: who sits where, with how many points.
 struct InitGameData {
     bool operator==(const InitGameData&) const = default;
 

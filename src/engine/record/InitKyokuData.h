@@ -1,4 +1,3 @@
-// The table and its seats for the views: as dealt when parsed from a hand start, as they stand when restored.
 #pragma once
 
 #include <array>
@@ -48,6 +47,7 @@ struct PlayerKyokuData {
     std::vector<TileCode> kawa;     // Without the tiles that calls took.
 };
 
+// The table and its seats for the views: as dealt when parsed from a hand start, as they stand when restored.
 struct InitKyokuData {
     bool operator==(const InitKyokuData&) const = default;
 

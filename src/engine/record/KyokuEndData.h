@@ -1,4 +1,3 @@
-// The result of a hand, for the views.
 #pragma once
 
 #include <optional>
@@ -11,6 +10,7 @@
 
 namespace tilvane {
 
+// The result of a hand, for the views.
 struct KyokuEndData {
     bool operator==(const KyokuEndData&) const = default;
 

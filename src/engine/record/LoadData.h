@@ -1,4 +1,3 @@
-// What a restore yields: the records that the restored state has. The reply to "load" carries it.
 #pragma once
 
 #include <optional>
@@ -12,6 +11,7 @@
 
 namespace tilvane {
 
+// What a restore yields: the records that the restored state has. The reply to "load" carries it.
 struct LoadData {
     bool operator==(const LoadData&) const = default;
 

@@ -1,4 +1,3 @@
-// Turns a client's or the record's move token into a seat's Action. Whether the rules allow it is judged afterwards.
 #pragma once
 
 #include <string_view>
@@ -6,6 +5,7 @@
 
 #include "engine/sim/Action.h"
 
+// Turns a client's or the record's move token into a seat's Action. Whether the rules allow it is judged afterwards.
 namespace tilvane {
 
 struct Player;

@@ -1,5 +1,3 @@
-// Turns the engine's reply lines into the records for the views. It keeps no state and never fails: what does not
-// match gives none, an empty list or unset fields. A block is the lines after its marker (JsonCmd::block).
 #pragma once
 
 #include <optional>
@@ -16,6 +14,8 @@ class RE2;
 
 namespace tilvane {
 
+// Turns the engine's reply lines into the records for the views. It keeps no state and never fails: what does not
+// match gives none, an empty list or unset fields. A block is the lines after its marker (JsonCmd::block).
 class ParseTonpuStr {
 public:
     using Lines = std::span<const std::string>;

@@ -1,4 +1,3 @@
-// One player's row of a hand's or a match's result. The views find the seat by the name.
 #pragma once
 
 #include <string>
@@ -7,6 +6,7 @@
 
 namespace tilvane {
 
+// One player's row of a hand's or a match's result. The views find the seat by the name.
 struct ScoreData {
     bool operator==(const ScoreData&) const = default;
 

@@ -1,5 +1,3 @@
-// Writes the game record: the lines that replies carry and that a saved match is replayed from. MatchSim owns it.
-// It also gathers the record as a trace for the debug output.
 #pragma once
 
 #include <string>
@@ -26,6 +24,8 @@ struct TonpuLines {
     std::vector<std::string> mLogGameEndList;
 };
 
+// Writes the game record: the lines that replies carry and that a saved match is replayed from. MatchSim owns it.
+// It also gathers the record as a trace for the debug output.
 class TonpuLog {
 public:
     // The hand's header, such as "南3局 1本場(リーチ2)".

@@ -1,4 +1,3 @@
-// The move that a seat has decided or been given. Each Player holds its latest.
 #pragma once
 
 #include "engine/Move.h"
@@ -6,6 +5,7 @@
 
 namespace tilvane {
 
+// The move that a seat has decided or been given. Each Player holds its latest.
 struct Action {
     bool operator==(const Action&) const = default;
 

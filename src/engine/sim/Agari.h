@@ -1,5 +1,3 @@
-// A valid win and what it is worth: the engine's one door into hand evaluation.
-// The table keeps the win that ended its hand.
 #pragma once
 
 #include <optional>
@@ -12,6 +10,8 @@ namespace tilvane {
 
 struct Taku;
 
+// A valid win and what it is worth: the engine's one door into hand evaluation.
+// The table keeps the win that ended its hand.
 class Agari {
 public:
     // None when the seat's hand and the tile have no reading, or no han but dora.

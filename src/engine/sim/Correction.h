@@ -1,11 +1,11 @@
-// A well-formed move that the rules forbid is never refused: it is replaced by an allowed one, and only the
-// developer console is told.
 #pragma once
 
 #include <string_view>
 
 #include "engine/sim/Action.h"
 
+// A well-formed move that the rules forbid is never refused: it is replaced by an allowed one, and only the
+// developer console is told.
 namespace tilvane {
 
 struct Player;

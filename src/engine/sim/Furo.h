@@ -1,4 +1,3 @@
-// One meld of a Player.
 #pragma once
 
 #include "engine/FuroType.h"
@@ -6,6 +5,7 @@
 
 namespace tilvane {
 
+// One meld of a Player.
 struct Furo {
     FuroType mType = FuroType::None;
     TileCode mHai = NO_TILE;  // The lowest tile of a chi.

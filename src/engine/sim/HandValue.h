@@ -1,8 +1,8 @@
-// The computer players' measure of a closed hand.
 #pragma once
 
 #include "engine/Tile.h"
 
+// The computer players' measure of a closed hand.
 namespace tilvane {
 
 // Lower is better, and 0 or less counts as ready. It takes sets, pairs and partial runs greedily, in that order, so it

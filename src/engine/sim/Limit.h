@@ -1,4 +1,3 @@
-// The limit hands, by han alone: a four-han hand that pays a mangan is still shown and counted by its fu and han.
 #pragma once
 
 #include <array>
@@ -8,6 +7,7 @@
 
 namespace tilvane {
 
+// The limit hands, by han alone: a four-han hand that pays a mangan is still shown and counted by its fu and han.
 struct Limit {
     int minHan;
     std::string_view name;  // As the game record writes it.

@@ -1,5 +1,3 @@
-// The match simulator: carries a match from move to move and writes its record. MahjongGameEngine owns it.
-// It is a plain value, so a copy is a complete snapshot that plays on as the original would.
 #pragma once
 
 #include <array>
@@ -25,6 +23,8 @@ enum class Step {
     KyokuEnd,          // kyokuEnd, then gameEnd.
 };
 
+// The match simulator: carries a match from move to move and writes its record. MahjongGameEngine owns it.
+// It is a plain value, so a copy is a complete snapshot that plays on as the original would.
 class MatchSim {
 public:
     // Why a move or an answer was refused, in which case it has changed nothing.

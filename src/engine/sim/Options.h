@@ -1,9 +1,9 @@
-// What a seat may declare, as the move tokens that the engine offers to its clients.
 #pragma once
 
 #include <string>
 #include <vector>
 
+// What a seat may declare, as the move tokens that the engine offers to its clients.
 namespace tilvane {
 
 struct Player;

@@ -1,4 +1,3 @@
-// One seat at the table: who sits there, their points, and their tiles in the current hand. Taku owns four.
 #pragma once
 
 #include <optional>
@@ -23,6 +22,7 @@ struct Sutehai {
     bool isCalled = false;
 };
 
+// One seat at the table: who sits there, their points, and their tiles in the current hand. Taku owns four.
 struct Player {
     void kyokuReset();
     // The drawn tile, if any, joins the hand, and these tiles leave it.

@@ -1,5 +1,3 @@
-// The seeded generator behind the seat order and the wall; EngineServices owns it.
-// A saved match stores only its seed, so the sequence must never change.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +6,8 @@
 
 namespace tilvane {
 
+// The seeded generator behind the seat order and the wall; EngineServices owns it.
+// A saved match stores only its seed, so the sequence must never change.
 class Rand : public Service<Rand> {
 public:
     void srand(std::int32_t seed) { mLast = seed; }

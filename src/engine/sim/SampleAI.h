@@ -1,5 +1,3 @@
-// The computer player of one seat, owned by its Player. It discards, declares riichi, wins on its own draw and pons
-// the valuable honours it holds in pairs. It uses no randomness, and the simulator corrects what it gets wrong.
 #pragma once
 
 #include <bitset>
@@ -14,6 +12,8 @@ struct Taku;
 
 enum class MSG { KyokuStart, KyokuLoad, Tsumo, Reaction };
 
+// The computer player of one seat, owned by its Player. It discards, declares riichi, wins on its own draw and pons
+// the valuable honours it holds in pairs. It uses no randomness, and the simulator corrects what it gets wrong.
 class SampleAI {
 public:
     // Answers Tsumo and Reaction by writing the seat's Action.

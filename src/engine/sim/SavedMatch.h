@@ -1,5 +1,3 @@
-// The one saved match, and its place in the store "Save". It holds little: everything else about the hand in progress
-// comes from dealing it again and replaying its record.
 #pragma once
 
 #include <array>
@@ -20,6 +18,8 @@ struct SavedPlayer {
     int score1000 = 0;
 };
 
+// The one saved match, and its place in the store "Save". It holds little: everything else about the hand in progress
+// comes from dealing it again and replaying its record.
 struct SavedMatch {
     // None when nothing is stored, or something of another shape. Whether it makes sense is for the restore to find.
     static std::optional<SavedMatch> read();

@@ -1,8 +1,8 @@
-// The end of a hand in points. Each of these sets the table's result and the seats' hand changes; MatchSim banks them.
 #pragma once
 
 #include "engine/AgariType.h"
 
+// The end of a hand in points. Each of these sets the table's result and the seats' hand changes; MatchSim banks them.
 namespace tilvane {
 
 struct Taku;

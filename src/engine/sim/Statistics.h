@@ -1,6 +1,6 @@
-// What a finished hand and a finished match add to the human's statistics. A failed write does not stop play.
 #pragma once
 
+// What a finished hand and a finished match add to the human's statistics. A failed write does not stop play.
 namespace tilvane {
 
 struct Taku;

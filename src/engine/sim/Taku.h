@@ -1,4 +1,3 @@
-// The table: four seats, the wall, and where the match stands. It decides no rule; MatchSim owns it and does.
 #pragma once
 
 #include <array>
@@ -14,6 +13,7 @@ namespace tilvane {
 // In the order the players are made and saved; the first is the human.
 inline constexpr std::array<std::string_view, SEAT_NUM> PLAYER_NAMES = {"You", "CPU1", "CPU2", "CPU3"};
 
+// The table: four seats, the wall, and where the match stands. It decides no rule; MatchSim owns it and does.
 struct Taku {
     using Ranking = std::array<int, SEAT_NUM>;  // Seats, best first; the lower seat wins a tie.
 

@@ -1,10 +1,10 @@
-// Winning shapes and waits of a seat's closed tiles. Shapes only: yaku and furiten are the callers' business.
 #pragma once
 
 #include <vector>
 
 #include "engine/Tile.h"
 
+// Winning shapes and waits of a seat's closed tiles. Shapes only: yaku and furiten are the callers' business.
 namespace tilvane::Tenpai {
 
 // One pair and nothing else but triplets and runs.

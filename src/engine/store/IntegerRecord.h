@@ -1,5 +1,3 @@
-// A map of named integers kept under one entry of one local store, with the defaults that decide which keys exist.
-// Owned by an IntegerStore, which opens it before any other use.
 #pragma once
 
 #include <optional>
@@ -15,6 +13,8 @@ namespace tilvane {
 class KeyValueStore;
 class LocalStore;
 
+// A map of named integers kept under one entry of one local store, with the defaults that decide which keys exist.
+// Owned by an IntegerStore, which opens it before any other use.
 class IntegerRecord {
 public:
     struct Field {

@@ -1,5 +1,3 @@
-// What the settings, the statistics and the rules have in common: named integers with defaults, read at their first
-// use and written at every change. Each is made after the KeyValueStore that it keeps its records in.
 #pragma once
 
 #include <functional>
@@ -14,6 +12,8 @@ namespace tilvane {
 // Only Done changes anything.
 enum class SetResult { Done, UnknownKey, WriteFailed };
 
+// What the settings, the statistics and the rules have in common: named integers with defaults, read at their first
+// use and written at every change. Each is made after the KeyValueStore that it keeps its records in.
 class IntegerStore {
 public:
     virtual ~IntegerStore() = default;

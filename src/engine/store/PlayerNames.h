@@ -1,5 +1,3 @@
-// Three sets of ten display names, of which the setting "nameType" chooses one; index 0 is the human.
-// A shared service. The match names its seats itself and does not ask here.
 #pragma once
 
 #include <string>
@@ -8,6 +6,8 @@
 
 namespace tilvane {
 
+// Three sets of ten display names, of which the setting "nameType" chooses one; index 0 is the human.
+// A shared service. The match names its seats itself and does not ask here.
 class PlayerNames : public Service<PlayerNames> {
 public:
     static constexpr int TYPE_SENGOKU = 0;

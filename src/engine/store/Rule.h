@@ -1,5 +1,3 @@
-// A card game's rule switches, in the store "Rule". Mahjong reads none of them: only the engine's rule commands
-// reach the store, and its file appears with the first of those. A shared service.
 #pragma once
 
 #include <string>
@@ -9,6 +7,8 @@
 
 namespace tilvane {
 
+// A card game's rule switches, in the store "Rule". Mahjong reads none of them: only the engine's rule commands
+// reach the store, and its file appears with the first of those. A shared service.
 class Rule : public IntegerStore, public Service<Rule> {
 public:
     Rule();

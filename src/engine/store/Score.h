@@ -1,5 +1,3 @@
-// The human's lifetime statistics: counters in the store "Score", and a count for each yaku in the store "Yaku".
-// A shared service.
 #pragma once
 
 #include <string>
@@ -10,6 +8,8 @@
 
 namespace tilvane {
 
+// The human's lifetime statistics: counters in the store "Score", and a count for each yaku in the store "Yaku".
+// A shared service.
 class Score : public IntegerStore, public Service<Score> {
 public:
     static constexpr std::string_view BEST_GAME_SCORE = "bestGScore";          // The highest total right after a win.

@@ -1,5 +1,3 @@
-// The player's settings, in the store "Setting". The sound player reads the volume from that store by itself, so the
-// names of the store, its entry and the keys are fixed. A shared service.
 #pragma once
 
 #include <string_view>
@@ -9,6 +7,8 @@
 
 namespace tilvane {
 
+// The player's settings, in the store "Setting". The sound player reads the volume from that store by itself, so the
+// names of the store, its entry and the keys are fixed. A shared service.
 class Setting : public IntegerStore, public Service<Setting> {
 public:
     static constexpr std::string_view PLAYER_NUM = "playerNum";

@@ -1,10 +1,10 @@
-// The katakana readings that the hand-end popup prints above the names of the yaku.
 #pragma once
 
 #include <string_view>
 
 namespace tilvane {
 
+// The katakana readings that the hand-end popup prints above the names of the yaku.
 class YakuHurigana {
 public:
     // Takes the bare name, without its han. Empty for a name that needs no reading.

@@ -1,5 +1,3 @@
-// Abuses one application at random, at any moment, under the eyes of a Watcher. Between bouts of abuse it plays
-// properly, which proves that the match can go on and takes the next bout deep into it. A seed decides everything.
 #pragma once
 
 #include <deque>
@@ -12,6 +10,8 @@
 
 namespace tilvane::test {
 
+// Abuses one application at random, at any moment, under the eyes of a Watcher. Between bouts of abuse it plays
+// properly, which proves that the match can go on and takes the next bout deep into it. A seed decides everything.
 class Monkey {
 public:
     Monkey(Device device, unsigned seed, Census& census);

@@ -1,5 +1,3 @@
-// Looks at the running application after every input and every frame, and throws at what must never be seen. It also
-// counts the places that the application comes to. The Monkey owns it, and it outlives relaunches.
 #pragma once
 
 #include <map>
@@ -27,6 +25,8 @@ bool isNewMenuOpen();
 // The decision button whose option row or riichi mode is open; null for none.
 ButtonCustom* findSwitchedOnButton(const GameScene& table);
 
+// Looks at the running application after every input and every frame, and throws at what must never be seen. It also
+// counts the places that the application comes to. The Monkey owns it, and it outlives relaunches.
 class Watcher {
 public:
     explicit Watcher(Census& census);

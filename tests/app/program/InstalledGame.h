@@ -1,4 +1,3 @@
-// The build, installed into a temporary folder and then moved, with a home folder beside it.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 
 namespace tilvane::test {
 
+// The build, installed into a temporary folder and then moved, with a home folder beside it.
 class InstalledGame {
 public:
     InstalledGame() {

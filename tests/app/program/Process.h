@@ -1,5 +1,3 @@
-// Another program, started in the root folder with nothing of the test's environment, so that the user's display,
-// locale and data are out of its reach. It is killed when this object goes, or the test does.
 #pragma once
 
 #include <functional>
@@ -11,6 +9,8 @@
 
 namespace tilvane::test {
 
+// Another program, started in the root folder with nothing of the test's environment, so that the user's display,
+// locale and data are out of its reach. It is killed when this object goes, or the test does.
 class Process {
 public:
     using Words = std::vector<std::string>;

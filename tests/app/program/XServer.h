@@ -1,5 +1,3 @@
-// An Xvfb of the test's own, on a free display and with no window manager: its mouse, its pixels, and the close button
-// of the window that fills it.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +10,8 @@ struct _XDisplay;  // Xlib's macros clash with GoogleTest's names, so its header
 
 namespace tilvane::test {
 
+// An Xvfb of the test's own, on a free display and with no window manager: its mouse, its pixels, and the close button
+// of the window that fills it.
 class XServer {
 public:
     struct Spot {

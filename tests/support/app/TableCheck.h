@@ -1,4 +1,3 @@
-// What must hold of a table whenever it waits for the human. Each check gives one line for each fault it finds.
 #pragma once
 
 #include <string>
@@ -6,6 +5,7 @@
 
 #include "table/GameScene.h"
 
+// What must hold of a table whenever it waits for the human. Each check gives one line for each fault it finds.
 namespace tilvane::test {
 
 // Hands, drawn tiles, ponds, melds, sticks, winds, points, dora, header and tiles left, against the scene's own engine.

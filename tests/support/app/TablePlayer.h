@@ -1,5 +1,3 @@
-// Plays the human's seat on the real table scene by taps alone. Whatever it cannot do throws, and so does a table that
-// differs from its engine when the player is asked.
 #pragma once
 
 #include <set>
@@ -14,6 +12,8 @@ namespace tilvane::test {
 // What the table waits for.
 enum class Prompt { Turn, Call, KyokuEnd, GameEnd };
 
+// Plays the human's seat on the real table scene by taps alone. Whatever it cannot do throws, and so does a table that
+// differs from its engine when the player is asked.
 class TablePlayer {
 public:
     explicit TablePlayer(TestApp& app, Style playingStyle = Style::Closed) : style(playingStyle), mApp(app) {}

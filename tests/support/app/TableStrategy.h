@@ -1,5 +1,3 @@
-// How the test player chooses its moves, and a way to set a table up: play an engine alone until the wanted position
-// arises, then save it for the table scene to restore.
 #pragma once
 
 #include <functional>
@@ -8,6 +6,8 @@
 #include "engine/record/LoadData.h"
 #include "engine/sim/Taku.h"
 
+// How the test player chooses its moves, and a way to set a table up: play an engine alone until the wanted position
+// arises, then save it for the table scene to restore.
 namespace tilvane::test {
 
 // Each wins whenever it may.
