@@ -37,16 +37,21 @@ TEST_F(Restore, GivesTheTableThatWasLeftAtEveryKindOfPrompt) {
     Setting::i().set(Setting::GAME_MODE, Setting::GAME_MODE_TONPU);
     Setting::i().set(Setting::AUTO_DAPAI_AFTER_RICHI, Setting::OFF);
     player.enter();
+    std::set<Prompt> leftAt;
     for (const Style style : {Style::Closed, Style::Caller}) {
         player.style = style;
         Prompt prompt{};
         for (int step = 0; prompt != Prompt::GameEnd && !HasFailure(); ++step) {
             prompt = player.waitForPrompt();
-            if (step % 3 == 0 || prompt != Prompt::Turn) leaveAndComeBack(prompt);
+            if (step % 3 == 0 || prompt != Prompt::Turn) {
+                leaveAndComeBack(prompt);
+                leftAt.insert(prompt);
+            }
             player.play();
         }
         player.playUntil(Prompt::Turn);
     }
+    EXPECT_THAT(leftAt, ElementsAre(Prompt::Turn, Prompt::Call, Prompt::KyokuEnd, Prompt::GameEnd));
 }
 
 TEST_F(Restore, AWinComesBackAtOnceAndInSilenceWithItsTileAndTheTotals) {
