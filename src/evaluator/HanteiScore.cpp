@@ -29,8 +29,8 @@ void CalcOrdinaryFu(YakuData& yaku, int bakaze) {
     const bool isNarrow = isTanki || yaku.machi_type == MACHI_KANCHAN || yaku.machi_type == MACHI_PENCHAN;
 
     yaku.base_fu = (yaku.is_menzen && yaku.is_ron ? 30 : 20) + tsumoFu;
-    yaku.mentsu_fu = pairFu;
-    for (const MentsuData& set : yaku.mentsu) yaku.mentsu_fu += SetFu(set);
+    yaku.mentsh_fu = pairFu;
+    for (const MentsuData& set : yaku.mentsu) yaku.mentsh_fu += SetFu(set);
     yaku.machi_fu = (isNarrow ? 2 : 0) + tsumoFu + (isTanki && !yaku.is_ron ? pairFu : 0);
 }
 
@@ -61,7 +61,7 @@ void CalcFu(YakuData& yaku, int bakaze) {
     } else {
         CalcOrdinaryFu(yaku, bakaze);
     }
-    yaku.fu = yaku.base_fu + yaku.mentsu_fu + yaku.machi_fu;
+    yaku.fu = yaku.base_fu + yaku.mentsh_fu + yaku.machi_fu;
 }
 
 int CalcScoreFromYakuData(const YakuData& yaku) {

@@ -27,7 +27,7 @@ constexpr KindSet KindsWhere(bool (*test)(int)) {
     return kinds;
 }
 
-constexpr std::array SUITS = {KindsWhere(is_wanzu), KindsWhere(is_pinzu), KindsWhere(is_souzu)};
+constexpr std::array SUITS = {KindsWhere(is_wanzu), KindsWhere(is_pinzu), KindsWhere(is_souuzu)};
 constexpr KindSet HONOURS = KindsWhere(is_jihai);
 constexpr KindSet WINDS = KindsWhere(is_kazehai);
 constexpr KindSet DRAGONS = KindsWhere(is_sangenhai);

@@ -115,7 +115,7 @@ constexpr bool is_wanzu(int hai) {
 constexpr bool is_pinzu(int hai) {
     return hai >= HAI_1PIN && hai <= HAI_9PIN;
 }
-constexpr bool is_souzu(int hai) {
+constexpr bool is_souuzu(int hai) {
     return hai >= HAI_1SOU && hai <= HAI_9SOU;
 }
 constexpr bool is_jihai(int hai) {

@@ -34,7 +34,7 @@ struct YakuData {
     int fan = 0;  // everything included; 13 for each yakuman
 
     int base_fu = 0;
-    int mentsu_fu = 0;
+    int mentsh_fu = 0;
     int machi_fu = 0;
     int fu = 0;     // the three together, not rounded
     int score = 0;  // what a ron pays
