@@ -17,12 +17,12 @@
 namespace tilvane {
 namespace {
 
-// A match that was saved in no state of play, as after "end", is not damaged; it only leaves nothing to take up.
+// A match that was saved in no state of play, as after "end" or before "init", is not damaged; it only leaves
+// nothing to take up.
 bool isAbandoned(const SavedMatch& saved) {
     const auto state = parseEngineState(saved.stateWord);
-    const bool isInPlay = state == EngineState::WaitInitGame || state == EngineState::WaitInitKyoku ||
-                          state == EngineState::WaitAction || state == EngineState::WaitReaction;
-    return saved.gameMode != MatchSim::NO_MATCH && !isInPlay;
+    return state != EngineState::WaitInitGame && state != EngineState::WaitInitKyoku &&
+           state != EngineState::WaitAction && state != EngineState::WaitReaction;
 }
 
 std::string awaitedIds(const MatchSim& matchSim) {

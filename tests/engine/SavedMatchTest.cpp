@@ -148,10 +148,14 @@ TEST_F(SavedMatchTest, AMatchThatWasEndedIsRefusedWithoutAWord) {
 TEST_F(SavedMatchTest, ASaveFromBeforeAnyMatchFailsToLoad) {
     Launch next(mFolder.path());
     MahjongGameEngine unused;
-    for (const char* word : {"print", "init", "end"}) {
+    // Only a save that waits for a match to start claims to hold one, and so is found to be damaged.
+    for (const auto& [word, messages] :
+         {std::pair<std::string, Lines>{"print", {}}, {"init", {"ロード失敗"}}, {"end", {}}}) {
         send(unused, word);
         ASSERT_TRUE(send(unused, "save").result);
-        EXPECT_THAT(send(next.engine, "load").messages, ElementsAre("ロード失敗")) << "after " << word;
+        const JsonCmd reply = send(next.engine, "load");
+        EXPECT_FALSE(reply.result || reply.recvData.has_value()) << "after " << word;
+        EXPECT_EQ(reply.messages, messages) << "after " << word;
     }
 }
 
