@@ -81,6 +81,8 @@ void Monkey::setUpBout() {
     } else if (lot <= 8) {
         note("off to a list screen");
         mApp.tapText(oneIn(4) ? _("成績") : _("設定"));
+        // The table has put its match away, and a kill may come before the next frame.
+        mWatcher.look();
         advanceFrames(between(0, 20));
     } else if (lot <= 14) {
         note("wait for the prompt");
