@@ -97,9 +97,9 @@ TEST_F(TextTest, IsAsSharpScaledUpAsAtALargerSize) {
     const int solid = ink(WHITE).first;
     field->setFontSize(10);
     field->setScale(8);
-    EXPECT_NEAR(ink(WHITE).first, solid, solid / 10);
+    EXPECT_NEAR(ink(WHITE).first, solid, solid / 10.0);
     field->setScale(16, 8);
-    EXPECT_NEAR(ink(WHITE).first, 2 * solid, solid / 4);
+    EXPECT_NEAR(ink(WHITE).first, 2 * solid, solid / 4.0);
 }
 
 TEST_F(TextTest, AnOutlineSurroundsTheGlyphsAndAShadowFallsAside) {

@@ -93,8 +93,11 @@ void Process::waitUntil(const std::string& what, const std::function<bool()>& co
         output();  // A full pipe would hold the process up.
         if (condition()) return;
         if (isLastChance) {
-            const std::string state = mExitCode ? " ended with " + std::to_string(*mExitCode) : " is still running";
-            throw std::runtime_error("Waited in vain for " + what + ". " + mName + state + ":\n" + output());
+            std::string message = "Waited in vain for " + what + ". " + mName;
+            message += mExitCode ? " ended with " + std::to_string(*mExitCode) : " is still running";
+            message += ":\n";
+            message += output();
+            throw std::runtime_error(message);
         }
         std::this_thread::sleep_for(POLL_INTERVAL);
     }

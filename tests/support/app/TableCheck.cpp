@@ -91,13 +91,11 @@ void gatherPieces(const DisplayObject& object, std::vector<Piece>& pieces, bool 
                                         hai->isBlinking() ? "(blinking)" : "");
         const bool isHiddenSlot = !hai->isFaceUp() && dynamic_cast<const DoraView*>(hai->parent());
         pieces.push_back({(isHiddenSlot ? "" : write(hai->hai())) + look, hai->globalBounds()});
-    } else if (!object.isVisible()) {
+    } else if (!object.isVisible() || (isDoraWhole && dynamic_cast<const WordView*>(&object))) {
         return;
     } else if (const auto* text = dynamic_cast<const TextField*>(&object)) {
         const Rect letters = text->globalBounds().inflated(-TextField::GUTTER, -TextField::GUTTER);
         pieces.push_back({format("{0}({1})", text->text(), text->style().color), letters});
-    } else if (isDoraWhole && dynamic_cast<const WordView*>(&object)) {
-        return;
     } else if (isDoraWhole &&
                (dynamic_cast<const DoraView*>(&object) || dynamic_cast<const PlayerInfoView*>(&object))) {
         pieces.push_back({"dora or label", object.globalBounds()});
