@@ -27,6 +27,11 @@ inline JsonCmd send(MahjongGameEngine& engine, std::string_view word, std::vecto
     return engine.recvCmd(JsonCmd::create(word, std::move(params)));
 }
 
+// A meld's three tiles, or four for a kan; a chi runs up from its lowest.
+inline void countMeld(const Furo& furo, TileCounts& counts) {
+    for (int i = 0; i < (isKan(furo.mType) ? 4 : 3); ++i) ++counts[furo.mHai + (furo.mType == FuroType::Chi ? i : 0)];
+}
+
 // Four of each kind, between the wall, the hands, the rivers and the melds of a hand that has been dealt.
 inline bool holdsEveryTile(const Taku& taku) {
     TileCounts counts{};
@@ -37,11 +42,7 @@ inline bool holdsEveryTile(const Taku& taku) {
     for (const Player& player : taku.mPlayers) {
         for (const TileCode held : listTiles(player.tehaiWithTsumo())) ++counts[held];
         for (const Sutehai& discard : player.mKawa) counts[discard.tile] += discard.isCalled ? 0 : 1;
-        for (const Furo& furo : player.mFuros) {
-            for (int i = 0; i < (isKan(furo.mType) ? 4 : 3); ++i) {
-                ++counts[furo.mHai + (furo.mType == FuroType::Chi ? i : 0)];
-            }
-        }
+        for (const Furo& furo : player.mFuros) countMeld(furo, counts);
     }
     return std::ranges::all_of(HAI, [&](TileCode kind) { return counts[kind] == 4; });
 }

@@ -6,7 +6,9 @@
 
 #include "app/program/Process.h"
 
-struct _XDisplay;  // Xlib's macros clash with GoogleTest's names, so its header stays out of this one.
+// Xlib's macros clash with GoogleTest's names, so its header stays out of this one. The name is Xlib's own, so that
+// this declaration and its Display are the same type.
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier)
 
 namespace tilvane::test {
 
