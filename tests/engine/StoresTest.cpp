@@ -142,6 +142,23 @@ TEST_F(StoresTest, AFailedWriteIsReportedAndUndone) {
     EXPECT_EQ(stored("Setting")["mDic"].size(), 8U);
 }
 
+// A read-only folder refuses the draft that each write begins with. Permissions do not bind root, so a folder in the
+// draft's place stands in for them.
+TEST_F(StoresTest, AFolderThatTakesNoNewFileKeepsTheLastGoodValues) {
+    Stores run = start();
+    run.score.set("kWinNum", 3);
+    run.setting.set("gSpeed", 150);
+    for (const char* name : {"Score", "Setting"}) fs::create_directory(file(name).string() + ".new");
+
+    EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed);
+    EXPECT_EQ(run.setting.set("gSpeed", 100), SetResult::WriteFailed);
+    EXPECT_EQ(run.score.get("kWinNum"), 3);
+
+    Stores next = start();
+    EXPECT_EQ(next.score.get("kWinNum"), 3);
+    EXPECT_EQ(next.setting.get("gSpeed"), 150);
+}
+
 TEST_F(StoresTest, AnotherVersionsMapIsKeptAndReadThroughTheDefaults) {
     replaceFile(file("Setting"), R"({"mDic": {"seVol": 30, "retired": 7}})");
     replaceFile(file("Yaku"), R"({"mYakuDic": {"yList": [0, 5]}})");
