@@ -122,6 +122,10 @@ void GameScene::dispose() {
     mAnimationManager.reset();
 }
 
+double GameScene::topRowBottom() const {
+    return globalToLocal({0, item("menuButtonMC")->globalBounds().bottom()}).y;
+}
+
 void GameScene::recalcLayout() {
     SceneBase::recalcLayout();
     const Rect background = item("bgMC")->bounds();

@@ -30,6 +30,9 @@ public:
     ~GameScene() override;
 
     const Rect& getGameArea() const { return mGameArea; }
+
+    // Where the row of words across the top ends, in the scene's units. A result popup keeps below it.
+    double topRowBottom() const;
     const GameLayer& getGameLayer() const { return *mGameLayer; }
     const Container& getButtonLayer() const { return *mButtonLayer; }
     const TakuViewManager& getTakuViewManager() const { return mTakuViewManager; }

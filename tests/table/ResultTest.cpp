@@ -80,6 +80,16 @@ TEST_F(Result, ThirteenYakuStayOnALowScreenAboveTheirAd) {
     EXPECT_LE(popup.bottom() + 100, MultipleScreenSizeHelper::i().appRect().height);
 }
 
+TEST_F(Result, ManyYakuOnTheTableOfALowScreenKeepBelowItsTopRow) {
+    app.resize(640, 960);
+    player.enter();
+    auto popup = std::make_shared<KyokuEndPopup>(KyokuEndData{"倍満貫ツモ", {7, "門前清模和(1飜)"}, CHANGES},
+                                                 Popup::Choice{}, Popup::Choice{});
+    popup->show(ResultPopup::OFFSET_Y, &scene());
+    EXPECT_GE(popup->globalBounds().y, app.findText("メニュー")->globalBounds().bottom());
+    EXPECT_GT(popup->scaleY(), 0.8);
+}
+
 TEST_F(Result, ARonPlaysItsWordThenThePopupThenTheOpenHandsAtTheGameSpeed) {
     app.gameCenter->isSignedIn = true;
     for (const auto& [speed, scale] : {std::pair{0, 1.0}, {300, 3.0}}) {

@@ -10,6 +10,7 @@
 #include "shell/screen/DeviceInfo.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 #include "shell/social/Share.h"
+#include "table/GameScene.h"
 #include "table/view/GameLayer.h"
 
 namespace tilvane {
@@ -117,9 +118,12 @@ void ResultPopup::recalcLayout() {
     height += MARGIN_Y;
     mBackground->setSize(width, height);
 
-    // A long list of yaku shrinks the popup rather than push it off the screen.
+    // A long list of yaku shrinks the popup rather than push it off the screen, or over the table's top row on a short
+    // one, where the popup's translucent panel would cut those words through.
     const Rect& screen = MultipleScreenSizeHelper::i().appRect();
-    const double maxHeight = std::min(2 * OFFSET_Y * screen.height, screen.height - nativeAdSpace());
+    const auto* table = dynamic_cast<const GameScene*>(getPopupParent());
+    const double top = table ? table->topRowBottom() : 0;
+    const double maxHeight = std::min(2 * (OFFSET_Y * screen.height - top), screen.height - nativeAdSpace());
     setScale(std::min({1.0, (screen.width - SCREEN_MARGINS) / width, (maxHeight - SCREEN_MARGINS) / height}));
 }
 
