@@ -80,14 +80,17 @@ TEST_F(Result, ThirteenYakuStayOnALowScreenAboveTheirAd) {
     EXPECT_LE(popup.bottom() + 100, MultipleScreenSizeHelper::i().appRect().height);
 }
 
-TEST_F(Result, ManyYakuOnTheTableOfALowScreenKeepBelowItsTopRow) {
-    app.resize(640, 960);
+TEST_F(Result, ManyYakuOnTheTableOfALowScreenKeepBelowItsTopRowAndAboveTheirAd) {
+    app.resize(320, 480);
     player.enter();
-    auto popup = std::make_shared<KyokuEndPopup>(KyokuEndData{"倍満貫ツモ", {7, "門前清模和(1飜)"}, CHANGES},
-                                                 Popup::Choice{}, Popup::Choice{});
-    popup->show(ResultPopup::OFFSET_Y, &scene());
-    EXPECT_GE(popup->globalBounds().y, app.findText("メニュー")->globalBounds().bottom());
-    EXPECT_GT(popup->scaleY(), 0.8);
+    for (const std::size_t yaku : {7, 13}) {
+        auto popup = std::make_shared<KyokuEndPopup>(KyokuEndData{"役満貫ツモ", {yaku, "門前清模和(1飜)"}, CHANGES},
+                                                     Popup::Choice{}, Popup::Choice{});
+        popup->show(ResultPopup::OFFSET_Y, &scene());
+        EXPECT_GE(popup->globalBounds().y, app.findText("メニュー")->globalBounds().bottom()) << yaku;
+        EXPECT_LE(popup->globalBounds().bottom() + 100, MultipleScreenSizeHelper::i().appRect().height) << yaku;
+        popup->hide();
+    }
 }
 
 TEST_F(Result, ARonPlaysItsWordThenThePopupThenTheOpenHandsAtTheGameSpeed) {

@@ -119,11 +119,12 @@ void ResultPopup::recalcLayout() {
     mBackground->setSize(width, height);
 
     // A long list of yaku shrinks the popup rather than push it off the screen, or over the table's top row on a short
-    // one, where the popup's translucent panel would cut those words through.
+    // one, where the popup's translucent panel would cut those words through. Centred where it is shown, it must fit
+    // above that height twice; moved up to clear an ad, between the row and the ad.
     const Rect& screen = MultipleScreenSizeHelper::i().appRect();
     const auto* table = dynamic_cast<const GameScene*>(getPopupParent());
     const double top = table ? table->topRowBottom() : 0;
-    const double maxHeight = std::min(2 * (OFFSET_Y * screen.height - top), screen.height - nativeAdSpace());
+    const double maxHeight = std::min(2 * (OFFSET_Y * screen.height - top), screen.height - nativeAdSpace() - top);
     setScale(std::min({1.0, (screen.width - SCREEN_MARGINS) / width, (maxHeight - SCREEN_MARGINS) / height}));
 }
 
