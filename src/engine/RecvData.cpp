@@ -10,10 +10,4 @@ std::optional<int> recvDataValue(const std::any& recvData) {
     return 0;
 }
 
-std::optional<RecvDataStart> RecvDataStart::get(const std::any& recvData) {
-    if (!recvData.has_value()) return std::nullopt;
-    if (const auto* reply = std::any_cast<RecvDataStart>(&recvData)) return *reply;
-    return RecvDataStart{};
-}
-
 }  // namespace tilvane

@@ -3,7 +3,7 @@
 #include <any>
 #include <optional>
 
-// The typed replies of the three get words and of the match start, carried in JsonCmd::recvData.
+// The typed replies of the three get words, carried in JsonCmd::recvData.
 namespace tilvane {
 
 // The integer of any of the three replies; 0 for another record, none when there is no record.
@@ -23,13 +23,5 @@ struct RecvDataBase {
 struct RecvDataGetSetting : RecvDataBase<RecvDataGetSetting> {};
 struct RecvDataGetScore : RecvDataBase<RecvDataGetScore> {};
 struct RecvDataGetRule : RecvDataBase<RecvDataGetRule> {};
-
-// Who opens the match. No command fills it yet.
-struct RecvDataStart {
-    // The record itself, else one whose player is 0; none when there is no record.
-    static std::optional<RecvDataStart> get(const std::any& recvData);
-
-    int startPlayerId = 0;
-};
 
 }  // namespace tilvane

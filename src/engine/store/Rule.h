@@ -86,20 +86,6 @@ public:
     static constexpr std::string_view KAI_NUM = "eKaiNum";
     static constexpr std::string_view START = "start";
 
-    // Named, but without a default, so the store holds no such rule.
-    static constexpr std::string_view ENABLE_KAIDAN_KAKUMEI_CJ = "eKaidanKakumeiCJ";
-    static constexpr std::string_view ENABLE_KAKUMEI_GT = "eKakumeiGT";
-    static constexpr std::string_view ENABLE_SBCJ = "eSBCJ";
-
-    static constexpr int OFF = 0;
-    static constexpr int ON = 1;
-    static constexpr int KAKUMEI_GT_MIN = 0;
-    static constexpr int KAKUMEI_GT_MAX = 3;
-    static constexpr int LEVEL_KAIDAN_MIN = 0;
-    static constexpr int LEVEL_KAIDAN_MAX = 1;
-    static constexpr int START_MIN = 0;
-    static constexpr int START_MAX = 5;
-
     Rule();
 
 private:

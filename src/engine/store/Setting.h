@@ -23,10 +23,6 @@ public:
     static constexpr int OFF = 0;
     static constexpr int ON = 1;
 
-    // A match always seats four, whatever is stored.
-    static constexpr int PLAYER_NUM_MIN = 2;
-    static constexpr int PLAYER_NUM_MAX = 4;
-
     // The ranges of the settings screen's sliders; the store itself takes any value.
     static constexpr int GAME_SPEED_MIN = 90;
     static constexpr int GAME_SPEED_MAX = 300;
