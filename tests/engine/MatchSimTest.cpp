@@ -318,6 +318,41 @@ TEST_F(MatchSimTest, AWinCollectsTheRepeatCounterAndTheSticks) {
     EXPECT_THAT(mSim.tonpuLog().lines().mLogKyokuScoreList, ElementsAre("CPU2 3200 ", "CPU1 -2200 "));
 }
 
+TEST_F(MatchSimTest, TheHanLineTurnsToALimitWordAtEachLimit) {
+    // A riichi on all simples (2 han) or on a full flush (7), and dora from the two indicators: a triplet, a pair or a
+    // single tile of the hand, or none.
+    constexpr const char* SIMPLES_ON_8S = "222m 345p 444s 55m 67s";
+    constexpr const char* FLUSH_ON_8M = "111m 234m 456m 77m 88m";
+    struct Case {
+        const char* hand;
+        const char* dora;
+        const char* uraDora;
+        int han;
+        const char* line;
+    };
+    const Case CASES[] = {
+        {SIMPLES_ON_8S, "4m", "東", 4, "40符 四飜ロン"}, {SIMPLES_ON_8S, "1m", "東", 5, "満貫ロン"},
+        {SIMPLES_ON_8S, "1m", "2p", 6, "ハネ満貫ロン"},  {SIMPLES_ON_8S, "1m", "4m", 7, "ハネ満貫ロン"},
+        {SIMPLES_ON_8S, "1m", "3s", 8, "倍満貫ロン"},    {FLUSH_ON_8M, "9m", "東", 10, "倍満貫ロン"},
+        {FLUSH_ON_8M, "9m", "1m", 11, "３倍満貫ロン"},   {FLUSH_ON_8M, "9m", "3m", 12, "３倍満貫ロン"},
+        {FLUSH_ON_8M, "9m", "7m", 13, "役満貫ロン"},
+    };
+    for (const Case& each : CASES) {
+        SCOPED_TRACE(each.han);
+        deal();
+        give(1, each.hand);
+        player(1).mRichiIndex = 1;
+        mTaku.mYama[Taku::DORA_SLOT] = tile(each.dora);
+        mTaku.mYama[Taku::URA_DORA_SLOT] = tile(each.uraDora);
+        discard(3, each.hand == SIMPLES_ON_8S ? "8s" : "8m");
+        answer({"1A"});
+        ASSERT_TRUE(mTaku.mAgari);
+        EXPECT_EQ(mTaku.mAgari->han(), each.han);
+        mSim.kyokuEnd();
+        EXPECT_EQ(mSim.tonpuLog().lines().mLogKyokuYakuHan, each.line);
+    }
+}
+
 TEST_F(MatchSimTest, AFalseWinPaysAMangan) {
     const MatchSim start = mSim;
     draw(1, "中");

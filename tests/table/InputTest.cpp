@@ -234,7 +234,7 @@ TEST_F(Input, WaitingForTheHumanRasterisesNoText) {
 
 TEST_F(Input, CallSkipPassesEverythingButARon) {
     const std::pair<MoveLetter, bool> cases[] = {
-        {MoveLetter::Pon, false}, {MoveLetter::Furiten, false}, {MoveLetter::Win, true}};
+        {MoveLetter::Pon, false}, {MoveLetter::Furiten, false}, {MoveLetter::NoYaku, false}, {MoveLetter::Win, true}};
     for (const auto& [letter, isStillAsked] : cases) {
         SCOPED_TRACE(static_cast<char>(letter));
         Setting::i().set(Setting::NAKI_SKIP, Setting::OFF);
