@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <sstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -175,16 +178,120 @@ TEST_F(StoresTest, AnotherVersionsMapIsKeptAndReadThroughTheDefaults) {
     EXPECT_EQ(stored("Yaku")["mYakuDic"]["yList"], json(counts));
 }
 
-TEST_F(StoresTest, AFileOfAnotherShapeIsSetAsideForTheDefaults) {
+// A value that this version cannot read is kept for whichever version wrote it, and reads as the default.
+TEST_F(StoresTest, ValuesThatCannotBeReadAreKeptAndReadAsTheDefaults) {
+    const auto zeros = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += ", 0";
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string content;
+        std::vector<std::tuple<const char*, int, int>> reads;  // Key, index and value.
+        std::function<void(Stores&)> change;
+        std::string after;
+    } cases[] = {
+        {"Setting",
+         R"({"mDic": {"gSpeed": 150.0, "seVol": "50", "gm": 4294967299, "cpuLV": [2], "nameType": {"value": 2},
+            "nakiSkip": true, "playerNum": null, "oldText": "x", "oldReal": 0.25, "oldFlag": false, "oldNull": null,
+            "oldList": [1, "a", [2, {"b": null}]], "oldMap": {"deep": {"er": [1.5e300, {}]}}}, "other": [1]})",
+         {{"gSpeed", 0, 200},
+          {"seVol", 0, 100},
+          {"gm", 0, 0},
+          {"cpuLV", 0, 1},
+          {"nameType", 0, 1},
+          {"nakiSkip", 0, 0},
+          {"playerNum", 0, 4},
+          {"auDAfRiChi", 0, 1},
+          {"oldText", 0, 0}},
+         [](Stores& run) {
+             run.setting.set("auDAfRiChi", 0);
+             run.setting.set("seVol", 50);
+         },
+         R"({"mDic": {"gSpeed": 150.0, "seVol": 50, "gm": 4294967299, "cpuLV": [2], "nameType": {"value": 2},
+            "nakiSkip": true, "playerNum": null, "oldText": "x", "oldReal": 0.25, "oldFlag": false, "oldNull": null,
+            "oldList": [1, "a", [2, {"b": null}]], "oldMap": {"deep": {"er": [1.5e300, {}]}}, "auDAfRiChi": 0},
+            "other": [1]})"},
+        {"Score",
+         R"({"mDic": {"kWinNum": 12, "kCompNum": 40, "bogus": "x", "ronNum": 2.5, "ryuNum": -2147483649,
+            "manNum": "3", "hManNum": [3], "oldList": [{}], "oldMap": {"a": {"b": [null]}}}})",
+         {{"kWinNum", 0, 12},
+          {"kCompNum", 0, 40},
+          {"ronNum", 0, 0},
+          {"ryuNum", 0, 0},
+          {"manNum", 0, 0},
+          {"hManNum", 0, 0},
+          {"bestGScore", 0, 0}},
+         [](Stores& run) {
+             run.score.increment("kWinNum");
+             run.score.increment("ronNum");
+         },
+         R"({"mDic": {"kWinNum": 13, "kCompNum": 40, "bogus": "x", "ronNum": 1, "ryuNum": -2147483649,
+            "manNum": "3", "hManNum": [3], "oldList": [{}], "oldMap": {"a": {"b": [null]}}}})"},
+        {"Yaku",
+         R"({"mYakuDic": {"yList": [0, 5, null, "x", 2.5, 4294967296, [1], 7], "old": {"a": [true]}}})",
+         {{"yList", 1, 5},
+          {"yList", 2, 0},
+          {"yList", 3, 0},
+          {"yList", 4, 0},
+          {"yList", 5, 0},
+          {"yList", 6, 0},
+          {"yList", 7, 7},
+          {"yList", 8, 0}},
+         [](Stores& run) {
+             run.score.set("yList", 9, 3);
+             run.score.increment("yList", 7);
+         },
+         R"({"mYakuDic": {"yList": [0, 5, null, 9, 2.5, 4294967296, [1], 8)" + zeros(32) +
+             R"(], "old": {"a": [true]}}})"},
+        {"Yaku",
+         R"({"mYakuDic": {"yList": 3}})",
+         {{"yList", 0, 0}, {"yList", 1, 0}, {"yList", 39, 0}},
+         [](Stores& run) { run.score.increment("yList", 1); },
+         R"({"mYakuDic": {"yList": [0, 1)" + zeros(38) + "]}}"},
+    };
+    for (const auto& [name, content, reads, change, after] : cases) {
+        SCOPED_TRACE(content);
+        for (const auto& entry : fs::directory_iterator(mFolder.path())) fs::remove(entry.path());
+        replaceFile(file(name), content);
+        Stores run = start();
+        for (const auto& [key, index, value] : reads) {
+            IntegerStore& store = name == std::string("Setting") ? static_cast<IntegerStore&>(run.setting) : run.score;
+            EXPECT_EQ(store.get(key, index), value) << key << ' ' << index;
+        }
+        EXPECT_EQ(readFile(file(name)), content) << "reading alone writes nothing";
+
+        change(run);
+        // Compared as text, so that a fraction that happens to be whole does not pass for an integer.
+        EXPECT_EQ(stored(name).dump(), json::parse(after).dump());
+        EXPECT_FALSE(fs::exists(file(name).string() + ".damaged-1"));
+    }
+}
+
+TEST_F(StoresTest, TheListShowsUnknownKeysAsSuchAndUnreadableValuesAsTheirDefaults) {
+    replaceFile(file("Score"), R"({"mDic":{"kWinNum":12,"kCompNum":40,"bogus":"x","ronNum":2.5}})");
+    replaceFile(file("Setting"), R"({"mDic":{"gSpeed":150.0,"seVol":7}})");
+    Stores run = start();
+
+    const auto lines = [](const std::string& list) {
+        std::vector<std::string> split;
+        std::istringstream stream(list);
+        for (std::string line; std::getline(stream, line);) split.push_back(line);
+        return split;
+    };
+    EXPECT_THAT(
+        lines(run.score.printList()),
+        testing::UnorderedElementsAre("kWinNum:12", "kCompNum:40", "読み込みミス。項目がありません:bogus", "ronNum:0"));
+    EXPECT_THAT(lines(run.setting.printList()), testing::UnorderedElementsAre("gSpeed:200", "seVol:7"));
+}
+
+TEST_F(StoresTest, OnlyAFileWithoutAMapUnderItsEntryIsSetAside) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Score", R"({"other": {}})"},
+        {"Score", R"({"mDic": {"kWinNum": 3)"},
         {"Score", R"({"mDic": null})"},
         {"Score", R"({"mDic": [1]})"},
-        {"Score", R"({"mDic": {"kWinNum": "3"}})"},
-        {"Score", R"({"mDic": {"kWinNum": [3]}})"},
-        {"Score", R"({"mDic": {"kWinNum": 4294967299}})"},
-        {"Yaku", R"({"mYakuDic": {"yList": 3}})"},
-        {"Yaku", R"({"mYakuDic": {"yList": [3, null]}})"},
+        {"Yaku", R"({"mYakuDic": "yList"})"},
     };
     start().score.reset();
     for (const auto& [name, content] : cases) {
@@ -198,6 +305,13 @@ TEST_F(StoresTest, AFileOfAnotherShapeIsSetAsideForTheDefaults) {
         EXPECT_EQ(readFile(aside), content);
         fs::remove(aside);
     }
+
+    // A file that lacks the entry keeps what else it holds.
+    replaceFile(file("Score"), R"({"other": {"kWinNum": 3}})");
+    EXPECT_EQ(start().score.get("kWinNum"), 0);
+    EXPECT_EQ(stored("Score")["other"], R"({"kWinNum": 3})"_json);
+    EXPECT_EQ(stored("Score")["mDic"].size(), 21U);
+    EXPECT_FALSE(fs::exists(file("Score").string() + ".damaged-1"));
 }
 
 TEST_F(StoresTest, TheSettingChoosesThePlayerNames) {

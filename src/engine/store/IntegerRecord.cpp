@@ -16,10 +16,6 @@ bool isList(const IntegerRecord::Field* field) {
     return field != nullptr && field->listLength > 0;
 }
 
-bool isInteger(const json& value) {
-    return asInteger(value).has_value();
-}
-
 }  // namespace
 
 IntegerRecord::IntegerRecord(std::string storeName, std::string_view entry, std::span<const Field> fields)
@@ -28,8 +24,10 @@ IntegerRecord::IntegerRecord(std::string storeName, std::string_view entry, std:
 void IntegerRecord::open(KeyValueStore& stores) {
     mLocalStore = &stores.open(mStoreName);
     const json& entries = mLocalStore->data();
-    if (const auto stored = entries.find(mEntry); stored != entries.end() && isUsable(*stored)) return;
-    if (!entries.empty()) mLocalStore->setAside("it holds no map of integers");
+    const auto stored = entries.find(mEntry);
+    if (stored != entries.end() && stored->is_object()) return;
+    // Anything else in the file is kept. Only an entry that holds no map at all is beyond reading.
+    if (stored != entries.end()) mLocalStore->setAside("its entry holds no map");
     putDefaults();
     save();
 }
@@ -56,6 +54,8 @@ bool IntegerRecord::put(std::string_view key, int value, int index) {
 
     json& stored = map()[key];
     if (const Field* field = findField(key); isList(field)) {
+        // The other elements stay as they are, even those that cannot be read.
+        if (!stored.is_array()) stored = json::array();
         while (std::cmp_less(stored.size(), field->listLength)) stored.push_back(field->defaultValue);
         stored[index] = value;
     } else {
@@ -83,18 +83,9 @@ std::optional<int> IntegerRecord::findStored(std::string_view key, int index) co
     const json& values = map();
     const auto stored = values.find(key);
     if (stored == values.end()) return std::nullopt;
-    if (!stored->is_array()) return asInteger(*stored);
-    return index >= 0 && std::cmp_less(index, stored->size()) ? asInteger((*stored)[index]) : std::nullopt;
-}
-
-bool IntegerRecord::isUsable(const json& stored) const {
-    const auto fitsItsField = [this](const auto& item) {
-        const json& value = item.value();
-        return isList(findField(item.key())) ? value.is_array() && std::ranges::all_of(value, isInteger)
-                                             : isInteger(value);
-    };
-    const auto items = stored.items();
-    return stored.is_object() && std::all_of(items.begin(), items.end(), fitsItsField);
+    if (!isList(findField(key))) return asInteger(*stored);
+    if (!stored->is_array() || index < 0 || std::cmp_greater_equal(index, stored->size())) return std::nullopt;
+    return asInteger((*stored)[index]);
 }
 
 json IntegerRecord::defaults() const {

@@ -26,11 +26,12 @@ public:
     // The entry's name and the fields are constants that outlive the record.
     IntegerRecord(std::string storeName, std::string_view entry, std::span<const Field> fields);
 
-    // An empty store is given the defaults, and so is one that holds anything but such a map, once it is set aside.
+    // A store without the entry is given the defaults; one whose entry holds no map is set aside for them first.
+    // Within the map every key and value is kept, also those of another version that this one cannot read.
     void open(KeyValueStore& stores);
 
     bool isExist(std::string_view key, int index) const;
-    // The stored value, else the default, else 0.
+    // The stored value, else the default, else 0. A value that is not a 32-bit integer counts as not stored.
     int get(std::string_view key, int index) const;
     std::vector<std::string> storedKeys() const;
 
@@ -43,7 +44,6 @@ public:
 private:
     const Field* findField(std::string_view key) const;
     std::optional<int> findStored(std::string_view key, int index) const;
-    bool isUsable(const nlohmann::json& stored) const;
     nlohmann::json defaults() const;
     nlohmann::json& map() const;
 
