@@ -25,6 +25,11 @@ bool isAbandoned(const SavedMatch& saved) {
            state != EngineState::WaitAction && state != EngineState::WaitReaction;
 }
 
+// What the engine saves before its first match: a new match loses nothing by replacing it.
+bool holdsNoMatch(const SavedMatch& saved) {
+    return saved.gameMode == MatchSim::NO_MATCH && saved.tonpuLog == TonpuLines{};
+}
+
 std::string awaitedIds(const MatchSim& matchSim) {
     std::vector<std::string> ids;
     for (int seat = 0; seat < SEAT_NUM; ++seat) {
@@ -205,7 +210,7 @@ bool MahjongGameEngine::cmdLoad() {
     MatchSim restored;
     const auto state = saved ? restored.load2(*saved) : std::nullopt;
     if (!state) {
-        if (saved) debugLine("The saved match is not one that play can have produced.");
+        if (saved && !holdsNoMatch(*saved)) SavedMatch::setAside("it is not a match that play can have produced");
         sendCmd(_("ロード失敗"));
         return false;
     }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,16 @@ protected:
     json stored() const { return json::parse(readFile(mFile)); }
     void store(const std::string& text) const { std::ofstream(mFile) << text; }
 
+    // The saves that were kept out of the way, by name.
+    std::map<std::string, std::string> keptAside() const {
+        std::map<std::string, std::string> kept;
+        for (const auto& file : std::filesystem::directory_iterator(mFolder.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.starts_with("Save.json.")) kept[name] = readFile(file);
+        }
+        return kept;
+    }
+
     TempFolder mFolder;
     std::filesystem::path mFile = mFolder.path() / "Save.json";
 };
@@ -72,6 +83,7 @@ TEST_F(SavedMatchTest, RefusesAMatchThatPlayCannotHaveProduced) {
         {"/mState", "wait_reaction"},
         {"/mState", "wait_init_kyoku"},
         {"/mj/gameMode", 5},
+        {"/mj/gameMode", -1},
         {"/mj/yamaSeed", 2},
         {"/mj/yamaSeed", 1.5},
         {SEATS, json::array()},
@@ -119,7 +131,16 @@ TEST_F(SavedMatchTest, RefusesAMatchThatPlayCannotHaveProduced) {
         EXPECT_FALSE(reply.result);
         EXPECT_THAT(reply.messages, ElementsAre("ロード失敗"));
         EXPECT_EQ(describe(next.engine.matchSim()), before);
+
+        // Out of the way at once, so that neither a kill nor the new match's save can cost it.
+        const std::map<std::string, std::string> kept = {{"Save.json.damaged-1", damaged.dump()}};
+        EXPECT_EQ(keptAside(), kept);
+        EXPECT_FALSE(std::filesystem::exists(mFile));
         EXPECT_TRUE(send(next.engine, "init_game", {2}).result);
+        ASSERT_TRUE(send(next.engine, "save").result);
+        EXPECT_EQ(stored()["save1"]["mj"]["gameSeed"], 2);
+        EXPECT_EQ(keptAside(), kept);
+        std::filesystem::remove(mFolder.path() / "Save.json.damaged-1");
     }
 }
 
@@ -143,6 +164,7 @@ TEST_F(SavedMatchTest, AMatchThatWasEndedIsRefusedWithoutAWord) {
     const JsonCmd reply = send(next.engine, "load");
     EXPECT_FALSE(reply.result || reply.recvData.has_value());
     EXPECT_THAT(reply.messages, IsEmpty());
+    EXPECT_THAT(keptAside(), IsEmpty());
 }
 
 TEST_F(SavedMatchTest, ASaveFromBeforeAnyMatchFailsToLoad) {
@@ -157,6 +179,8 @@ TEST_F(SavedMatchTest, ASaveFromBeforeAnyMatchFailsToLoad) {
         EXPECT_FALSE(reply.result || reply.recvData.has_value()) << "after " << word;
         EXPECT_EQ(reply.messages, messages) << "after " << word;
     }
+    // Nor is anything lost by a new match's save over them.
+    EXPECT_THAT(keptAside(), IsEmpty());
 }
 
 TEST_F(SavedMatchTest, AMatchSavedAtItsStartHasNothingOfTheOneBefore) {

@@ -1,6 +1,9 @@
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "TableTest.h"
+#include "base/File.h"
 #include "engine/sim/MatchSim.h"
 #include "engine/sim/Tenpai.h"
 
@@ -138,13 +141,27 @@ TEST(RestoreOnWindows, OnlyLeavingTheTableSaves) {
     EXPECT_TRUE(isSaved());
 }
 
-TEST_F(Restore, ADamagedSaveGivesANewMatch) {
-    app.quit();
-    std::ofstream(app.dataDir() / "Save.json") << R"({"save1": {"mState": "wait_action", "mj": {}}})";
-    app.launch();
+TEST_F(Restore, ADamagedSaveGivesANewMatchAndIsKeptBesideIt) {
+    const std::filesystem::path file = app.dataDir() / "Save.json";
     player.enter();
     player.waitForPrompt();
-    EXPECT_EQ(player.taku().mKyoku, 0);
+    player.leave();
+    nlohmann::json refused = nlohmann::json::parse(readFile(file));
+    refused["save1"]["mj"]["tonpuLog"]["mLogKyokuHaifuList"].push_back("3d1m");
+
+    // One that cannot be read, and one that reads but that play cannot have produced.
+    const std::string damaged[] = {R"({"save1": {"mState": "wait_action", "mj": {}}})", refused.dump()};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        app.quit();
+        std::ofstream(file) << damaged[i];
+        app.launch();
+        player.enter();
+        player.waitForPrompt();
+        EXPECT_EQ(player.taku().mKyoku, 0);
+        player.leave();
+        EXPECT_EQ(readFile(file.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+        EXPECT_TRUE(nlohmann::json::parse(readFile(file)).contains("save1"));
+    }
 }
 
 }  // namespace

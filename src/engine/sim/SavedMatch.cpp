@@ -124,6 +124,10 @@ std::optional<SavedMatch> SavedMatch::read() {
     }
 }
 
+void SavedMatch::setAside(std::string_view reason) {
+    KeyValueStore::i().open(STORE_NAME).setAside(reason);
+}
+
 bool SavedMatch::write() const {
     LocalStore& store = KeyValueStore::i().open(STORE_NAME);
     store.data()[ENTRY] = toJson(*this);

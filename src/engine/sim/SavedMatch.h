@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/record/TonpuLog.h"
 #include "engine/sim/Player.h"
@@ -25,6 +26,9 @@ struct SavedMatch {
     static std::optional<SavedMatch> read();
     // False when the store could not be written; the match saved before it then stays.
     [[nodiscard]] bool write() const;
+    // For a match that will not be continued: its file is kept under another name at once, before a save can
+    // replace it.
+    static void setAside(std::string_view reason);
 
     std::string stateWord;
     int gameMode = 0;
