@@ -206,7 +206,11 @@ bool MahjongGameEngine::cmdSave() {
 // The match is restored beside the current one, which it replaces only once it has proved sound.
 bool MahjongGameEngine::cmdLoad() {
     const auto saved = SavedMatch::read();
-    if (saved && isAbandoned(*saved)) return false;
+    if (saved && isAbandoned(*saved)) {
+        // The engine writes only its own state words, so another one is damage, and the file is kept like any other.
+        if (!parseEngineState(saved->stateWord)) SavedMatch::setAside("its state is none of the engine's");
+        return false;
+    }
     MatchSim restored;
     const auto state = saved ? restored.load2(*saved) : std::nullopt;
     if (!state) {

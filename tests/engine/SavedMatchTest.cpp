@@ -165,6 +165,15 @@ TEST_F(SavedMatchTest, AMatchThatWasEndedIsRefusedWithoutAWord) {
     EXPECT_FALSE(reply.result || reply.recvData.has_value());
     EXPECT_THAT(reply.messages, IsEmpty());
     EXPECT_THAT(keptAside(), IsEmpty());
+
+    // A state word that the engine never writes is no abandoned match but a damaged one: the same silence, and the file
+    // is kept.
+    json damaged = stored();
+    damaged["save1"]["mState"] = "paused";
+    store(damaged.dump());
+    Launch again(mFolder.path());
+    EXPECT_THAT(send(again.engine, "load").messages, IsEmpty());
+    EXPECT_EQ(keptAside(), (std::map<std::string, std::string>{{"Save.json.damaged-1", damaged.dump()}}));
 }
 
 TEST_F(SavedMatchTest, ASaveFromBeforeAnyMatchFailsToLoad) {
