@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -124,10 +126,14 @@ TEST_F(SdlEventLoopTest, PassesKeysAndPastesButNotAHeldBackKey) {
     EXPECT_EQ(typed, "東");
 }
 
-TEST_F(SdlEventLoopTest, QuittingDeactivatesFirst) {
+TEST_F(SdlEventLoopTest, QuittingDeactivatesAndThenCloses) {
+    std::vector<std::string> heard;
+    listeners += lifecycle.deactivated.connect([&] { heard.emplace_back("deactivated"); });
+    listeners += lifecycle.closing.connect(
+        [&] { heard.emplace_back(lifecycle.isActive() ? "closing while active" : "closing"); });
     send({.type = SDL_QUIT});
     loop.run(30, [] { return false; });
-    EXPECT_FALSE(lifecycle.isActive());
+    EXPECT_EQ(heard, (std::vector<std::string>{"deactivated", "closing"}));
 }
 
 TEST(SdlAudio, PlaybacksHoldTheirChannelsUntilDestroyed) {

@@ -60,7 +60,7 @@ void SdlEventLoop::run(int framesPerSecond, const std::function<bool()>& mustSto
             nextFrame = std::chrono::steady_clock::now();
         }
     }
-    Lifecycle::i().setActive(false);
+    Lifecycle::i().close();
 }
 
 bool SdlEventLoop::step(double seconds) {

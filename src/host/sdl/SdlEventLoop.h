@@ -19,7 +19,7 @@ class SdlEventLoop {
 public:
     explicit SdlEventLoop(SdlWindow& window) : mWindow(window) {}
 
-    // Until the user quits or `mustStop` says so. The app is inactive by the time this returns.
+    // Until the user quits or `mustStop` says so. The app has been deactivated and closed by the time this returns.
     void run(int framesPerSecond, const std::function<bool()>& mustStop);
 
     // One turn of the loop, that much real time after the one before. False once the user has quit.

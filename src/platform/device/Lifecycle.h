@@ -8,8 +8,8 @@
 
 namespace tilvane {
 
-// Whether the app is in the foreground, which it is at the start, and the arguments it is invoked with. The host sets
-// it; the application owns it.
+// Whether the app is in the foreground, which it is at the start, whether it is ending, and the arguments it is invoked
+// with. The host sets it; the application owns it.
 class Lifecycle : public Service<Lifecycle> {
 public:
     bool isActive() const { return mActive; }
@@ -18,8 +18,17 @@ public:
         if (std::exchange(mActive, active) != active) (active ? activated : deactivated).emit();
     }
 
+    // The user has asked the app to end, and it will once the listeners return: what must outlive it is kept now. It
+    // goes to the background first. A phone may end an app in the background without this, so what matters there is
+    // kept when it is deactivated.
+    void close() {
+        setActive(false);
+        closing.emit();
+    }
+
     Signal<> activated;
     Signal<> deactivated;
+    Signal<> closing;
     Signal<std::span<const std::string>> invoked;
 
 private:
