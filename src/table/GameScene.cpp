@@ -4,6 +4,7 @@
 #include "base/DeploymentSettings.h"
 #include "base/GetText.h"
 #include "engine/store/Setting.h"
+#include "platform/device/Lifecycle.h"
 #include "shell/screen/DeviceInfo.h"
 #include "shell/sound/SoundManager.h"
 
@@ -79,6 +80,7 @@ std::vector<SceneMCParam> GameScene::newSceneMCParams() const {
 }
 
 void GameScene::init() {
+    mClosing = Lifecycle::i().closing.connect([this] { onAppClosing(); });
     suppressNativeAds(false);
     sendCmd(MahjongCMD::RECV_INIT);
     mGameLayer->setUseHandCursor(false);
@@ -108,6 +110,7 @@ void GameScene::init2() {
 
 // A typed move may come in the middle of any step, so the table is set up anew from the engine's position.
 void GameScene::onConsoleLine(const std::string& command, const std::string& params) {
+    mIsSaved = false;
     if (!mGameEngine.recvCmdStr(command, params)) return;
     save();
     load();
@@ -118,6 +121,7 @@ void GameScene::releaseConsole() {
 }
 
 void GameScene::dispose() {
+    mClosing.cancel();
     reset();
     mAnimationManager.reset();
 }
@@ -145,6 +149,7 @@ void GameScene::recalcLayout() {
 JsonCmd GameScene::sendCmd(std::string_view word, std::vector<JsonCmd::Param> params) {
     JsonCmd reply = mGameEngine.recvCmd(JsonCmd::create(word, std::move(params)));
     mEngineState = reply.engineState;
+    mIsSaved = word == MahjongCMD::RECV_SAVE && reply.result;
     return reply;
 }
 

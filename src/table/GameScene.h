@@ -131,6 +131,10 @@ private:
     void resume();
     void suppressNativeAds(bool suppress);
     void onNew();
+
+    // The app is ending: the match is saved wherever the table stands, covered or on its way out too.
+    void onAppClosing();
+
     bool restoreGame(const LoadData& saved);
     void restoreKyoku(const InitKyokuData& kyoku, const LoadData& saved);
     void restoreKyokuEnd(const KyokuEndData& result, const std::optional<GameEndData>& gameEnd);
@@ -159,11 +163,13 @@ private:
     bool mNakiSkip = false;
 
     bool mIsLoaded = false;
+    bool mIsSaved = false;  // The saved match is the engine's, as no command has been sent since the save.
     bool mIsPaused = false;
     std::shared_ptr<Popup> mPausePopup;
     std::shared_ptr<Popup> mNewMenu;  // Only while it is open.
     std::optional<MyAdText> mMyAdText;
     Connections mTouches;
+    Connection mClosing;  // Dropped with the match at disposal, when the engine holds none that could be saved.
 };
 
 }  // namespace tilvane

@@ -81,6 +81,12 @@ void GameScene::onSceneChanging() {
     save();
 }
 
+// On Windows and Mac the hide just before has saved nothing. Elsewhere it mostly has, and the match has not moved
+// since.
+void GameScene::onAppClosing() {
+    if (!mIsSaved) save();
+}
+
 void GameScene::onKeyDown(KeyEvent& event) {
     if (event.keyCode != key::BACK) return;
     event.preventDefault();

@@ -10,12 +10,12 @@
 namespace tilvane::test {
 namespace {
 
+std::vector<std::string> record(const GameScene& table) {
+    return table.getGameEngine().matchSim().tonpuLog().lines().mLogKyokuHaifuList;
+}
+
 class Restore : public TableTest {
 protected:
-    std::vector<std::string> record() {
-        return scene().getGameEngine().matchSim().tonpuLog().lines().mLogKyokuHaifuList;
-    }
-
     void leaveAndComeBack(Prompt prompt) {
         const auto table = describeTable(scene());
         const auto texts = settledTexts();
@@ -105,12 +105,12 @@ TEST_F(Restore, ARobbedKanTileBlinksInItsMeldBeforeAndAfter) {
 TEST_F(Restore, AHideSavesEvenAMoveThatHasNotBeenShownYet) {
     player.enterAt(isPlainTurn);
     player.play();
-    const auto played = record();
+    const auto played = record(scene());
     app.deactivate();
     app.relaunch();
     player.enter();
     player.waitForPrompt();
-    EXPECT_THAT(std::span(played), testing::ElementsAreArray(record().data(), played.size()));
+    EXPECT_THAT(std::span(played), testing::ElementsAreArray(record(scene()).data(), played.size()));
 }
 
 TEST_F(Restore, AHideBeforeTheLoadLeavesTheSavedMatchAlone) {
@@ -128,18 +128,46 @@ TEST_F(Restore, AHideBeforeTheLoadLeavesTheSavedMatchAlone) {
     player.playUntil(Prompt::Turn);
 }
 
-TEST(RestoreOnWindows, OnlyLeavingTheTableSaves) {
-    TestApp app({.desktopOs = "Windows 10"});
-    TablePlayer player(app);
-    player.enter();
-    player.waitForPrompt();
-    const auto isSaved = [&] { return std::filesystem::exists(app.dataDir() / "Save.json"); };
-    app.deactivate();
-    EXPECT_FALSE(isSaved());
-    app.activate();
-    player.leave();
-    EXPECT_TRUE(isSaved());
+// Windows and Mac lose the focus too often for a save each time, so only putting the table away keeps the match.
+class RestoreOnPC : public TableTest, public testing::WithParamInterface<const char*> {
+protected:
+    RestoreOnPC() : TableTest({.desktopOs = GetParam()}) {}
+};
+
+TEST_P(RestoreOnPC, AHideKeepsNothingButLeavingTheTableOrClosingTheAppKeepsTheMatch) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"leaving the table", [&] { player.leave(); }},
+        {"closing the app", [&] { app.close(); }},
+        {"closing the app over the settings",
+         [&] {
+             app.tapText("設定");
+             app.settle();
+             app.close();
+         }},
+    };
+    const std::filesystem::path saveFile = app.dataDir() / "Save.json";
+    for (const auto& [name, putAway] : ways) {
+        SCOPED_TRACE(name);
+        player.enterAt(isPlainTurn);
+        const std::string saved = readFile(saveFile);
+        player.play();
+        app.deactivate();
+        EXPECT_EQ(readFile(saveFile), saved);
+        app.activate();
+
+        const auto played = record(scene());
+        putAway();
+        app.relaunch();
+        player.enter();
+        player.waitForPrompt();
+        const auto restored = record(scene());
+        ASSERT_GE(restored.size(), played.size());
+        EXPECT_THAT(std::span(played), testing::ElementsAreArray(restored.data(), played.size()));
+        player.leave();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, RestoreOnPC, testing::Values("Windows 10", "Mac OS X 10.15"));
 
 TEST_F(Restore, ADamagedSaveGivesANewMatchAndIsKeptBesideIt) {
     const std::filesystem::path file = app.dataDir() / "Save.json";

@@ -110,6 +110,10 @@ void TestApp::activate() {
     Lifecycle::i().setActive(true);
 }
 
+void TestApp::close() {
+    Lifecycle::i().close();
+}
+
 void TestApp::resize(int width, int height) {
     mOptions.width = width;
     mOptions.height = height;

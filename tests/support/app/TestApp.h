@@ -41,7 +41,7 @@ public:
     explicit TestApp(TestAppOptions options = {});
 
     // Ends the application without warning it, as a phone may, and starts another on the same data folder. Call
-    // `deactivate` first for an orderly end.
+    // `deactivate` first for an orderly end on a phone, and `close` on a desktop.
     void relaunch();
     void quit() { mApplication.reset(); }
     void launch();
@@ -72,6 +72,9 @@ public:
     bool pressBack();
     void deactivate();
     void activate();
+
+    // What a desktop does before it ends the application at the user's word: deactivates it and says it is closing.
+    void close();
     void resize(int width, int height);
 
     // Only a phone has the first two, and only an iPhone the third.
