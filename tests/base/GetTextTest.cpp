@@ -11,24 +11,40 @@ namespace {
 using testing::StrEq;
 using testing::ThrowsMessage;
 
-std::string moFile(const mo::TextMap& entries, bool isBigEndian = false) {
+// A catalogue whose rows point into one list of texts, so that rows may share a text.
+std::string moFileOfRows(const std::vector<std::string>& texts,
+                         const std::vector<std::pair<std::size_t, std::size_t>>& rows, bool isBigEndian = false) {
     std::string head;
     const auto addWord = [&](std::size_t word) {
         for (int i = 0; i < 4; ++i) head += static_cast<char>(word >> 8 * (isBigEndian ? 3 - i : i));
     };
     constexpr std::size_t TABLES_AT = 20;
-    const std::size_t tableSize = 8 * entries.size();
-    for (const auto word : {0x950412DEUL, 0UL, entries.size(), TABLES_AT, TABLES_AT + tableSize}) addWord(word);
+    const std::size_t tableSize = 8 * rows.size();
+    for (const auto word : {0x950412DEUL, 0UL, rows.size(), TABLES_AT, TABLES_AT + tableSize}) addWord(word);
 
-    std::string texts;
-    const auto addText = [&](const std::string& text) {
-        addWord(text.size());
-        addWord(TABLES_AT + 2 * tableSize + texts.size());
-        texts += text + '\0';
+    std::vector<std::size_t> offsets;
+    std::string body;
+    for (const auto& text : texts) {
+        offsets.push_back(TABLES_AT + 2 * tableSize + body.size());
+        body += text + '\0';
+    }
+    const auto addRow = [&](std::size_t text) {
+        addWord(texts[text].size());
+        addWord(offsets[text]);
     };
-    for (const auto& entry : entries) addText(entry.first);
-    for (const auto& entry : entries) addText(entry.second);
-    return head + texts;
+    for (const auto& row : rows) addRow(row.first);
+    for (const auto& row : rows) addRow(row.second);
+    return head + body;
+}
+
+std::string moFile(const mo::TextMap& entries, bool isBigEndian = false) {
+    std::vector<std::string> texts;
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
+    for (const auto& entry : entries) {
+        rows.emplace_back(texts.size(), texts.size() + 1);
+        texts.insert(texts.end(), {entry.first, entry.second});
+    }
+    return moFileOfRows(texts, rows, isBigEndian);
 }
 
 TEST(MoParserTest, ReadsEntriesAndHeaderInEitherByteOrder) {
@@ -58,6 +74,26 @@ TEST(MoParserTest, RefusesWhatPointsOutsideTheData) {
     // The count, the tables' offsets, then each length and offset, at a value that wraps a 32-bit sum.
     for (std::size_t at = 8; at < 36; at += 4) {
         expectRefused(std::string(whole).replace(at, 4, 4, '\xff'), "File is corrupt");
+    }
+}
+
+// Otherwise n rows pointing at one text of the whole file's length would take time and memory of n times its size.
+TEST(MoParserTest, RowsMayShareTextsButNotMakeMoreTextThanTheFileHolds) {
+    const mo::Catalogue shared = mo::Parser::parse(moFileOfRows({"OK", "はい", "了解"}, {{1, 0}, {2, 0}}));
+    EXPECT_EQ(shared.translation, (mo::TextMap{{"はい", "OK"}, {"了解", "OK"}}));
+
+    // Each row's text is shorter than the file, and the file is far too short for all of them.
+    constexpr std::size_t ROWS = 1000;
+    std::vector<std::string> texts = {std::string(10 * ROWS, 'x')};
+    std::vector<std::pair<std::size_t, std::size_t>> cases[2];
+    for (std::size_t row = 1; row <= ROWS; ++row) {
+        texts.push_back(std::to_string(row));
+        cases[0].emplace_back(row, 0);
+        cases[1].emplace_back(0, 0);
+    }
+    for (const auto& rows : cases) {
+        EXPECT_THAT([&] { mo::Parser::parse(moFileOfRows(texts, rows)); },
+                    ThrowsMessage<std::runtime_error>(StrEq("File is corrupt")));
     }
 }
 

@@ -18,7 +18,7 @@ constexpr std::uint64_t TRANSLATIONS_AT = 16;
 // Offsets are 64 bits wide, so that no sum of the file's 32-bit numbers can wrap past a check.
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : mBytes(bytes) {
+    explicit Reader(std::string_view bytes) : mBytes(bytes), mBudget(bytes.size()) {
         const auto magic = word(0);
         if (magic != MAGIC && magic != SWAPPED_MAGIC) throw std::runtime_error("Invalid file");
         mIsBigEndian = magic == SWAPPED_MAGIC;
@@ -33,10 +33,15 @@ public:
     }
 
     // A table's row is a length and an offset; the text's terminating zero must lie inside the data too.
-    std::string text(std::uint64_t table, std::uint64_t index) const {
+    // Rows may point at the same bytes, and n rows at one long text would make n copies of it. A compiled catalogue
+    // gives each text bytes of its own, so its texts together are shorter than the data; more than that is refused.
+    std::string text(std::uint64_t table, std::uint64_t index) {
         const auto row = table + index * 2 * WORD_SIZE;
         const auto length = word(row);
-        return std::string(slice(word(row + WORD_SIZE), length + 1).substr(0, length));
+        const auto place = slice(word(row + WORD_SIZE), length + 1).substr(0, length);
+        if (length > mBudget) throw std::runtime_error("File is corrupt");
+        mBudget -= length;
+        return std::string(place);
     }
 
 private:
@@ -46,6 +51,7 @@ private:
     }
 
     std::string_view mBytes;
+    std::uint64_t mBudget;
     bool mIsBigEndian = false;
 };
 
@@ -84,7 +90,7 @@ std::string readCharset(const TextMap& info) {
 }  // namespace
 
 Catalogue Parser::parse(std::string_view bytes) {
-    const Reader reader(bytes);
+    Reader reader(bytes);
     const auto count = reader.word(COUNT_AT);
     const auto sources = reader.word(SOURCES_AT);
     const auto translations = reader.word(TRANSLATIONS_AT);

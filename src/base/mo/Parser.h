@@ -18,7 +18,8 @@ struct Catalogue {
 // It keeps no state; GetText calls it once.
 class Parser {
 public:
-    // Throws std::runtime_error for data that is no catalogue or points outside itself.
+    // Throws std::runtime_error for data that is no catalogue, points outside itself, or has its rows share more
+    // text than it holds. The texts it gives are never longer, together, than the data.
     static Catalogue parse(std::string_view bytes);
 };
 
