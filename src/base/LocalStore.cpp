@@ -1,6 +1,5 @@
 #include "base/LocalStore.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <system_error>
 #include <utility>
@@ -9,20 +8,13 @@
 
 #include "base/DebugOutput.h"
 #include "base/File.h"
+#include "base/JsonFile.h"
 
 namespace tilvane {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// Far beyond any record of ours. Copying and writing JSON recurse, so a deep one would overflow the stack.
-constexpr int MAX_DEPTH = 32;
-
-bool nestsWithin(const json& value, int depth) {
-    if (!value.is_structured()) return true;
-    return depth > 0 && std::ranges::all_of(value, [=](const json& child) { return nestsWithin(child, depth - 1); });
-}
 
 fs::path unusedAsideName(const fs::path& file) {
     for (int number = 1;; ++number) {
@@ -83,8 +75,8 @@ void LocalStore::load(const fs::path& file) {
     try {
         if (!fs::exists(file)) return;
         std::string text = readFile(file);
-        json parsed = json::parse(text);
-        if (!parsed.is_object() || !nestsWithin(parsed, MAX_DEPTH)) return setAside("it is not a map of entries");
+        json parsed = parseJson(text);
+        if (!parsed.is_object()) return setAside("it is not a map of entries");
         *mData = std::move(parsed);
         mFlushedText = std::move(text);
     } catch (const std::exception& error) {

@@ -46,8 +46,14 @@ TEST_F(AssetStoreTest, LoadsFramesAndFolders) {
 }
 
 TEST_F(AssetStoreTest, NamesTheFirstFileItCannotReadAndStops) {
-    const std::pair<const char*, const char*> cases[] = {
+    // Either would load, but only after building a million arrays or reading a file of any size.
+    const std::string deep = R"({"image": "sheet.png", "scale": 1, "frames": {}, "notes": )" +
+                             std::string(1 << 20, '[') + std::string(1 << 20, ']') + "}";
+    const std::string huge = R"({"image": "sheet.png", "scale": 1, "frames": {}})" + std::string(4 << 20, ' ');
+    const std::pair<std::string, const char*> cases[] = {
         {"{", "atlas.json"},
+        {deep, "atlas.json"},
+        {huge, "atlas.json"},
         {R"({"image": "lost.png", "scale": 1, "frames": {}})", "lost.png"},
         {R"({"image": "sheet.png", "scale": 0, "frames": {"a": [0, 0, 1, 1]}})", "atlas.json"},
         {R"({"image": "sheet.png", "scale": 1, "frames": {"a": [1, 0, 2, 1]}})", "atlas.json"},

@@ -1,12 +1,12 @@
 #include "platform/display/AssetStore.h"
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
+#include "base/JsonFile.h"
 #include "platform/device/PictureFiles.h"
 #include "platform/display/Resample.h"
 
@@ -28,6 +28,15 @@ bool holds(const Bitmap& sheet, const PixelRect& frame) {
            frame.width <= sheet.width - frame.x && frame.height <= sheet.height - frame.y;
 }
 
+// A description that is damaged, too large or nested too deep is as unreadable as a missing one.
+nlohmann::json readDescription(const std::filesystem::path& description) {
+    try {
+        return readJsonFile(description);
+    } catch (const std::exception&) {
+        throw unreadable(description);
+    }
+}
+
 }  // namespace
 
 void AssetStore::enqueueAtlas(const std::filesystem::path& description) {
@@ -46,8 +55,8 @@ void AssetStore::enqueueFolder(const std::filesystem::path& folder, double pixel
 }
 
 void AssetStore::addAtlas(const std::filesystem::path& description) {
+    const auto atlas = readDescription(description);
     try {
-        const auto atlas = nlohmann::json::parse(std::ifstream(description));
         const Bitmap sheet = readPicture(description.parent_path() / atlas.at("image").get<std::string>());
         const double scale = atlas.at("scale");
         for (const auto& [name, place] : atlas.at("frames").items()) {
