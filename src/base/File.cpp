@@ -1,7 +1,9 @@
 #include "base/File.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <ctime>
 #include <system_error>
 
 #include <fcntl.h>
@@ -39,11 +41,42 @@ private:
     int mNumber;
 };
 
+// A write past the file-size limit raises SIGXFSZ, which ends the process unless it is handled. Held back in this
+// thread while the draft is written, it lets the write fail with EFBIG like a full disk; whatever this thread raised is
+// then taken off, so that it cannot end the process once the signal is let through again.
+class HeldFileSizeSignal {
+public:
+    HeldFileSizeSignal() {
+        sigemptyset(&mSignal);
+        sigaddset(&mSignal, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &mSignal, &mPreviousMask);
+        sigset_t pending;
+        sigpending(&pending);
+        mWasPending = sigismember(&pending, SIGXFSZ) == 1;
+    }
+    ~HeldFileSizeSignal() {
+        // Signals of one kind do not queue, so one is all there can be.
+        const timespec noWait{};
+        if (!mWasPending) sigtimedwait(&mSignal, nullptr, &noWait);
+        pthread_sigmask(SIG_SETMASK, &mPreviousMask, nullptr);
+    }
+    HeldFileSizeSignal(const HeldFileSizeSignal&) = delete;
+    HeldFileSizeSignal& operator=(const HeldFileSizeSignal&) = delete;
+
+private:
+    sigset_t mSignal{};
+    sigset_t mPreviousMask{};
+    bool mWasPending = false;
+};
+
 void writeDurably(const fs::path& file, std::string_view content) {
     const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!content.empty()) {
-        const auto count = checked("write", [&] { return ::write(out.get(), content.data(), content.size()); });
-        content.remove_prefix(static_cast<std::size_t>(count));
+    {
+        const HeldFileSizeSignal held;
+        while (!content.empty()) {
+            const auto count = checked("write", [&] { return ::write(out.get(), content.data(), content.size()); });
+            content.remove_prefix(static_cast<std::size_t>(count));
+        }
     }
     checked("fsync", [&] { return ::fsync(out.get()); });
 }

@@ -11,7 +11,8 @@ namespace tilvane {
 // Refuses what is not a regular file, and a file of more than a few megabytes.
 std::string readFile(const std::filesystem::path& file);
 
-// Makes the folder if need be. A kill or a power cut at any moment leaves either the old content or the new.
+// Makes the folder if need be. A kill or a power cut at any moment leaves either the old content or the new, and a
+// file-size limit fails the write as a full disk does, whatever the process does with SIGXFSZ.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace tilvane

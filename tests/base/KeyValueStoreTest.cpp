@@ -1,3 +1,6 @@
+#include <csignal>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +84,32 @@ TEST_F(KeyValueStoreTest, AFullDiskIsReportedAndChangesNothing) {
         ASSERT_TRUE(write(store, "written"));
     }
     EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json was not written")).Times(2));
+}
+
+// Without the file layer's care, SIGXFSZ would end the process in the middle of the write and leave the draft.
+TEST_F(KeyValueStoreTest, AWritePastTheFileSizeLimitFailsAndThePlayGoesOn) {
+    const std::string loaded = R"({"save1": "loaded"})";
+    replaceFile(mFile, loaded);
+    for (const bool isHeldAlready : {false, true}) {
+        SCOPED_TRACE(isHeldAlready ? "signal blocked by the program" : "signal as the system leaves it");
+        EXPECT_EXIT(
+            {
+                sigset_t signal;
+                sigemptyset(&signal);
+                sigaddset(&signal, SIGXFSZ);
+                if (isHeldAlready) pthread_sigmask(SIG_BLOCK, &signal, nullptr);
+                KeyValueStore stores(mFolder.path());
+                const test::FullDisk full(4096);
+                const bool isWritten = write(stores.open("Save"), std::string(100'000, 'x'));
+                const bool isKept = stores.open("Save").data()["save1"] == "loaded";
+                // Nothing may be left to end the process later.
+                pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
+                std::_Exit(!isWritten && isKept ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "");
+        EXPECT_EQ(readFile(mFile), loaded);
+        EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
+    }
 }
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {

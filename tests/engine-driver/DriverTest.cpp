@@ -7,6 +7,7 @@
 
 #include "base/File.h"
 #include "base/Format.h"
+#include "support/FullDisk.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
@@ -76,6 +77,27 @@ TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
 
     std::ofstream(folder.path() / "Score.json") << "{";
     EXPECT_THAT(run(folder, hand).errors, HasSubstr("Score.json"));
+}
+
+// A saved match takes more than a kilobyte even before the first match, and these replies take less.
+TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
+    const test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "Save.json";
+    run(folder, {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})", R"({"cmd":"init_kyoku","params":[1]})",
+                 R"({"cmd":"save"})"});
+    const std::string saved = readFile(file);
+
+    Output output;
+    {
+        const test::FullDisk roomForTheReplies(1024);
+        output = run(folder, {R"({"cmd":"init"})", R"({"cmd":"save"})", R"({"cmd":"getS","params":["gSpeed"]})"});
+    }
+    ASSERT_EQ(output.replies.size(), 3U);
+    EXPECT_THAT(output.replies[1], StartsWith(R"({"result":false,)"));
+    EXPECT_THAT(output.replies[2], HasSubstr(R"("value":200)"));
+    EXPECT_THAT(output.errors, HasSubstr("Save.json was not written"));
+    EXPECT_EQ(readFile(file), saved);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }
 
 TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {
