@@ -69,8 +69,14 @@ private:
     bool mWasPending = false;
 };
 
+// The draft is made anew, never opened where it stands: a name planted there, a link or a second name of another file,
+// would have that file written in its place.
 void writeDurably(const fs::path& file, std::string_view content) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    // Unlinking a link takes the link away, never what it leads to.
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
+        throw std::system_error(errno, std::generic_category(), "unlink");
+    }
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     {
         const HeldFileSizeSignal held;
         while (!content.empty()) {

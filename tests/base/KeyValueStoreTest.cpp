@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -109,6 +110,31 @@ TEST_F(KeyValueStoreTest, AWritePastTheFileSizeLimitFailsAndThePlayGoesOn) {
             testing::ExitedWithCode(0), "");
         EXPECT_EQ(readFile(mFile), loaded);
         EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
+    }
+}
+
+// Whatever stands in the draft's name is put out of the way, never written through.
+TEST_F(KeyValueStoreTest, ADraftPlantedInTheWayLeadsTheWriteNowhereElse) {
+    const test::TempFolder elsewhere;
+    const fs::path target = elsewhere.path() / "target";
+    const fs::path draft = mFile.string() + ".new";
+    const std::pair<const char*, std::function<void()>> plants[] = {
+        {"a link to a file", [&] { fs::create_symlink(target, draft); }},
+        {"a link to no file yet", [&] { fs::create_symlink(elsewhere.path() / "made", draft); }},
+        {"a second name of a file", [&] { fs::create_hard_link(target, draft); }},
+        {"a stale draft", [&] { replaceFile(draft, "{ half"); }},
+    };
+    KeyValueStore stores(mFolder.path());
+    for (const auto& [name, plant] : plants) {
+        SCOPED_TRACE(name);
+        replaceFile(target, "not ours");
+        plant();
+        ASSERT_TRUE(write(stores.open("Save"), name));
+        EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], name);
+        EXPECT_FALSE(fs::is_symlink(mFile));
+        EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
+        EXPECT_THAT(namesIn(elsewhere.path()), ElementsAre("target"));
+        EXPECT_EQ(readFile(target), "not ours");
     }
 }
 
