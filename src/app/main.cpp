@@ -9,6 +9,7 @@
 
 #include "app/Application.h"
 #include "base/DebugOutput.h"
+#include "base/File.h"
 #include "host/net/CurlDownload.h"
 #include "host/phone/StandInPhone.h"
 #include "host/sdl/SdlAudio.h"
@@ -68,7 +69,7 @@ void declareOptions(CLI::App& parser, Options& options) {
 std::optional<std::filesystem::path> makeDataDir(const std::filesystem::path& named) {
     try {
         if (named.empty()) return userDataDir();
-        std::filesystem::create_directories(named);
+        makeFolders(named);
         return named;
     } catch (const std::runtime_error& error) {
         std::cerr << "tilvane: no data folder, so nothing will be kept (--data-dir names one): " << error.what()

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tilvane {
@@ -87,6 +88,15 @@ void writeDurably(const fs::path& file, std::string_view content) {
     checked("fsync", [&] { return ::fsync(out.get()); });
 }
 
+// A new folder is only durable once the folder that holds it is synced. A refusal to sync does not undo the folder,
+// and a later write would find it made, so it fails nothing.
+void syncFolder(const fs::path& folder) {
+    const int number = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (number < 0) return;
+    ::fsync(number);
+    ::close(number);
+}
+
 }  // namespace
 
 std::string readFile(const fs::path& file) {
@@ -102,9 +112,30 @@ std::string readFile(const fs::path& file) {
     return content;
 }
 
+void makeFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& name : fs::absolute(folder)) {
+        made /= name;
+        if (::mkdir(made.c_str(), 0777) == 0) {
+            syncFolder(made.parent_path());
+        } else if (errno != EEXIST) {
+            throw std::system_error(errno, std::generic_category(), "cannot make " + made.string());
+        }
+    }
+}
+
+void syncFoldersAbove(const fs::path& folder) {
+    fs::path above = fs::absolute(folder);
+    if (!above.has_filename()) above = above.parent_path();
+    while (above.has_relative_path()) {
+        above = above.parent_path();
+        syncFolder(above);
+    }
+}
+
 void replaceFile(const fs::path& file, std::string_view content) {
     const fs::path folderPath = fs::absolute(file).parent_path();
-    fs::create_directories(folderPath);
+    makeFolders(folderPath);
     const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
     // A second copy of the game would share the draft's name. Where the file system has no locks we go on without.
     ::flock(folder.get(), LOCK_EX);

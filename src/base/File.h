@@ -4,15 +4,22 @@
 #include <string>
 #include <string_view>
 
-// Reading and replacing small files whole: the stores and the message catalogue.
-// Both functions throw std::system_error with the reason when they fail.
+// Reading and replacing small files whole, and making their folders: the stores and the message catalogue.
+// Each function but syncFoldersAbove throws std::system_error with the reason when it fails.
 namespace tilvane {
 
 // Refuses what is not a regular file, and a file of more than a few megabytes.
 std::string readFile(const std::filesystem::path& file);
 
-// Makes the folder if need be. A kill or a power cut at any moment leaves either the old content or the new, and a
-// file-size limit fails the write as a full disk does, whatever the process does with SIGXFSZ.
+// Makes each missing folder from the top down, and syncs the folder that holds each one it makes, so that a power cut
+// cannot take a new folder away with what is later written in it.
+void makeFolders(const std::filesystem::path& folder);
+
+// Syncs each folder that holds this one, up to the root: for a folder that something else may have just made.
+void syncFoldersAbove(const std::filesystem::path& folder);
+
+// Makes the folder if need be, as makeFolders does. A kill or a power cut at any moment leaves either the old content
+// or the new, and a file-size limit fails the write as a full disk does, whatever the process does with SIGXFSZ.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 }  // namespace tilvane

@@ -138,6 +138,17 @@ TEST_F(KeyValueStoreTest, ADraftPlantedInTheWayLeadsTheWriteNowhereElse) {
     }
 }
 
+TEST_F(KeyValueStoreTest, MakesEachMissingFolderOnTheWay) {
+    fs::create_directory(mFolder.path() / "real");
+    fs::create_directory_symlink("real", mFolder.path() / "link");
+    for (const char* folder : {"a/b/c/", "a/b/c", "a/./d/../e", "link/f/g"}) {
+        makeFolders(mFolder.path() / folder);
+        EXPECT_TRUE(fs::is_directory(mFolder.path() / folder)) << folder;
+    }
+    EXPECT_TRUE(fs::is_directory(mFolder.path() / "real/f/g"));
+    EXPECT_THAT(namesIn(mFolder.path() / "a"), UnorderedElementsAre("b", "d", "e"));
+}
+
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
     replaceFile(mFile, "a file, not a folder");
     KeyValueStore stores(mFile / "data");

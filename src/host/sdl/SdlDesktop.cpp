@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "base/DebugOutput.h"
+#include "base/File.h"
 #include "host/sdl/SdlHandle.h"
 
 namespace tilvane {
@@ -46,8 +47,12 @@ std::filesystem::path programAssetDir() {
     return (takePath(SDL_GetBasePath(), "cannot find the program's folder") / "../share/tilvane").lexically_normal();
 }
 
+// SDL makes the folder, and any missing above it, but syncs none of them. Which it made cannot be told afterwards, so
+// each folder on the way is synced; where nothing was made, that costs next to nothing.
 std::filesystem::path userDataDir() {
-    return takePath(SDL_GetPrefPath(nullptr, "tilvane"), "cannot make the user's folder");
+    std::filesystem::path folder = takePath(SDL_GetPrefPath(nullptr, "tilvane"), "cannot make the user's folder");
+    syncFoldersAbove(folder);
+    return folder;
 }
 
 DeviceDescription describeDesktop(double pixelRatio) {
