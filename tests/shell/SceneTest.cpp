@@ -248,6 +248,30 @@ TEST_F(SceneTest, ASceneTakesItsPopupsWithIt) {
     EXPECT_NE(app.findText("on the stage"), nullptr);
 }
 
+// Notes where it stands each time it is laid out: anything but the stack that moves it shows in the next note.
+class Tracked : public Popup {
+public:
+    explicit Tracked(std::vector<double>& places) : Popup("tracked", ""), mPlaces(places) {}
+
+protected:
+    void recalcLayout() override {
+        mPlaces.push_back(y());
+        Popup::recalcLayout();
+    }
+
+private:
+    std::vector<double>& mPlaces;
+};
+
+TEST_F(SceneTest, APopupAmongTheItemsIsPlacedOnceOnAResizeAndOnlyByTheStack) {
+    std::vector<double> places;
+    const auto popup = std::make_shared<Tracked>(places);
+    popup->show(0.4, &scene().sceneMC());
+    app.resize(320, 750);
+    EXPECT_THAT(places, ElementsAre(0, 192));
+    EXPECT_DOUBLE_EQ(popup->y(), 280);
+}
+
 class IPhoneSceneTest : public SceneTest {
 protected:
     IPhoneSceneTest() : SceneTest(Device::IPhone) {}

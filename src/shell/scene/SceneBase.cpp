@@ -6,6 +6,7 @@
 #include "base/DeploymentSettings.h"
 #include "shell/Common.h"
 #include "shell/button/ButtonCustom.h"
+#include "shell/popup/Popup.h"
 #include "shell/scene/SceneManager.h"
 #include "shell/scene/SceneRegistry.h"
 #include "shell/screen/DeviceInfo.h"
@@ -134,8 +135,9 @@ void SceneBase::recalcLayout() {
     const double height = MultipleScreenSizeHelper::i().appRect().height;
     const double ratio = height / background->height();
     background->setHeight(height);
+    // A popup shown in here is placed by the PopupStack, after the scenes.
     for (const auto& child : mSceneMC->children()) {
-        if (child != background) child->setY(child->y() * ratio);
+        if (child != background && !dynamic_cast<const Popup*>(child.get())) child->setY(child->y() * ratio);
     }
 }
 

@@ -47,7 +47,7 @@ public:
     // Another scene has begun to replace this one.
     virtual void onSceneChanging() {}
 
-    // Stretches "bgMC" to the app area's height, and the y of everything else in `sceneMC` with it.
+    // Stretches "bgMC" to the app area's height, and the y of everything else in `sceneMC` with it but the popups.
     virtual void recalcLayout();
 
 protected:
