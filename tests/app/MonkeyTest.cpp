@@ -17,6 +17,18 @@ int fromEnvironment(const char* name, int fallback) {
     return text ? std::stoi(text) : fallback;
 }
 
+// Adds a failure for the fault that it finds, if any, with the seed and what came before.
+void runSession(Device device, int seed, int events, Census& census) {
+    // Said beforehand, since a sanitizer ends the program without a word from here.
+    std::cout << "MONKEY_SEED=" << seed << std::endl;
+    Monkey monkey(device, seed, census);
+    try {
+        monkey.run(events);
+    } catch (const std::exception& fault) {
+        ADD_FAILURE() << "seed " << seed << ": " << fault.what() << "\nafter\n" << monkey.trail();
+    }
+}
+
 std::string deviceName(const testing::TestParamInfo<Device>& device) {
     constexpr const char* NAMES[] = {"Desktop", "IPhone", "Android"};
     return NAMES[static_cast<int>(device.param)];
@@ -28,14 +40,7 @@ TEST_P(MonkeyTest, NothingBreaksAndTheMatchGoesOn) {
     Census census;
     int seed = fromEnvironment("MONKEY_SEED", 1);
     for (int left = fromEnvironment("MONKEY_EVENTS", SESSION_EVENTS); left > 0; left -= SESSION_EVENTS, ++seed) {
-        // Said beforehand, since a sanitizer ends the program without a word from here.
-        std::cout << "MONKEY_SEED=" << seed << std::endl;
-        Monkey monkey(GetParam(), seed, census);
-        try {
-            monkey.run(std::min(left, SESSION_EVENTS));
-        } catch (const std::exception& fault) {
-            ADD_FAILURE() << "seed " << seed << ": " << fault.what() << "\nafter\n" << monkey.trail();
-        }
+        runSession(GetParam(), seed, std::min(left, SESSION_EVENTS), census);
     }
     for (const auto& [what, count] : census) std::cout << what << ' ' << count << '\n';
 
@@ -45,6 +50,22 @@ TEST_P(MonkeyTest, NothingBreaksAndTheMatchGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(Device::Desktop, Device::IPhone, Device::Android), deviceName);
+
+// Sessions that once ended in a fault, each run a little past the event that found it.
+TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
+    const struct {
+        Device device;
+        int seed;
+        int events;
+    } SESSIONS[] = {
+        // A result popup came out mirrored after a resize: a narrow screen and back, or a low one.
+        {Device::Android, 7008, 1300},
+        {Device::IPhone, 20034, 1800},
+        {Device::Desktop, 30011, 100},
+    };
+    Census census;
+    for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);
+}
 
 }  // namespace
 }  // namespace tilvane::test

@@ -1,6 +1,8 @@
 #include "TableTest.h"
 #include "base/DeploymentSettings.h"
+#include "base/Format.h"
 #include "engine/store/Score.h"
+#include "platform/display/Display.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 #include "shell/social/GameCenterCalls.h"
 #include "support/screen/Search.h"
@@ -90,6 +92,60 @@ TEST_F(Result, ManyYakuOnTheTableOfALowScreenKeepBelowItsTopRowAndAboveTheirAd) 
         EXPECT_GE(popup->globalBounds().y, app.findText("メニュー")->globalBounds().bottom()) << yaku;
         EXPECT_LE(popup->globalBounds().bottom() + 100, MultipleScreenSizeHelper::i().appRect().height) << yaku;
         popup->hide();
+    }
+}
+
+// A very narrow screen is very high in the game's units, and its top row far down; a low one has no room at all.
+TEST_F(Result, AHandsPopupComesBackWholeAfterANarrowOrALowScreen) {
+    player.enterAt(endedBy(AgariType::Ryukyoku));
+    const Popup& popup = *PopupStack::i().top();
+    const Rect shown = popup.globalBounds();
+    const auto onScreen = [&](const char* label) {
+        const Rect button = app.findText(label)->parent()->globalBounds();
+        const Stage& stage = Display::i().stage();
+        return button.x >= 0 && button.y >= 0 && button.right() <= stage.stageWidth() &&
+               button.bottom() <= stage.stageHeight();
+    };
+    const struct {
+        int width;
+        int height;
+        bool holdsPopup;
+    } SCREENS[] = {{14, 890, true}, {2, 882, true}, {900, 30, false}, {640, 0, false}};
+    for (const auto& [width, height, holdsPopup] : SCREENS) {
+        SCOPED_TRACE(format("{0}x{1}", width, height));
+        app.resize(width, height);
+        EXPECT_GT(popup.scaleX(), 0);
+        EXPECT_EQ(popup.scaleX(), popup.scaleY());
+        if (holdsPopup) {
+            EXPECT_TRUE(onScreen("卓表示") && onScreen("次の局"));
+        }
+
+        app.resize(640, 1136);
+        const Rect back = popup.globalBounds();
+        for (const auto& [now, before] :
+             {std::pair{back.x, shown.x}, {back.y, shown.y}, {back.width, shown.width}, {back.height, shown.height}}) {
+            EXPECT_NEAR(now, before, 1e-6);
+        }
+    }
+    app.tapText("次の局");
+    EXPECT_EQ(PopupStack::i().size(), 0);
+}
+
+// Built for a narrow screen, the table misses the resize back while it fades in, and its popup must catch up with it.
+TEST_F(Result, AHandsPopupRestoredOnATableThatIsFadingInCatchesUpWithAResize) {
+    player.enterAt(endedBy(AgariType::Ryukyoku));
+    const Rect shown = PopupStack::i().top()->globalBounds();
+    player.leave();
+    app.resize(14, 890);
+    app.tapText("スタート");
+    advanceFrames(2);
+    ASSERT_TRUE(SceneManager::i().isTransitioning());
+    app.resize(640, 1136);
+    app.settle();
+    const Rect back = PopupStack::i().top()->globalBounds();
+    for (const auto& [now, before] :
+         {std::pair{back.x, shown.x}, {back.y, shown.y}, {back.width, shown.width}, {back.height, shown.height}}) {
+        EXPECT_NEAR(now, before, 1e-6);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "shell/popup/PopupStack.h"
 
-#include "platform/display/Display.h"
 #include "shell/screen/MultipleScreenSizeHelper.h"
 
 namespace tilvane {
@@ -23,7 +22,6 @@ PopupStack::PopupStack()
     mListeners += mModalBackground->mouseDown.connect([this](const TouchEvent& event) {
         if (Popup* popup = top()) popup->onPopupClick(event);
     });
-    mListeners += Display::i().stage().resized.connect([this] { onResize(); });
 }
 
 PopupStack::~PopupStack() {
@@ -80,6 +78,12 @@ void PopupStack::fitShade() {
 void PopupStack::onResize() {
     fitShade();
     for (const auto& popup : mPopups) popup->onResize();
+}
+
+void PopupStack::placeAllIn(const Container& container) {
+    for (const auto& popup : mPopups) {
+        if (isInside(popup->getPopupParent(), container)) popup->onResize();
+    }
 }
 
 }  // namespace tilvane

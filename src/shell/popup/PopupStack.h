@@ -22,6 +22,13 @@ public:
     // Hides every popup that is shown in that container or anywhere inside it.
     void hideAllIn(const Container& container);
 
+    // Fits the shade to the screen and places every popup again. The SceneManager calls it on a resize, once the
+    // scenes that popups are shown in have laid themselves out, since a popup may read its place from its scene.
+    void onResize();
+
+    // Places again the popups shown in that container or anywhere inside it, after it has caught up on a resize.
+    void placeAllIn(const Container& container);
+
 private:
     friend class Popup;
 
@@ -30,7 +37,6 @@ private:
     void hidePopups();
     void showPopupLast();
     void fitShade();
-    void onResize();
 
     std::vector<std::shared_ptr<Popup>> mPopups;
     std::shared_ptr<SpriteButtonCustom> mModalBackground;

@@ -98,7 +98,10 @@ void SceneManager::beginTransition(std::shared_ptr<SceneBase> entering, std::uni
 // The scene catches up on what it missed while it was not on the stack.
 void SceneManager::finishEntering() {
     mScenes.push_back(std::move(mEntering));
-    if (mResizedInTransition) mScenes.back()->recalcLayout();
+    if (mResizedInTransition) {
+        mScenes.back()->recalcLayout();
+        PopupStack::i().placeAllIn(*mScenes.back());
+    }
     if (!isInView()) hideTop();
 }
 
@@ -133,9 +136,11 @@ void SceneManager::hideTop() {
     if (SceneBase* scene = settledScene()) scene->onHide();
 }
 
+// The popups come last, because a popup shown in a scene may take its place from the scene's new layout.
 void SceneManager::onResize() {
     mResizedInTransition = true;
     for (const auto& scene : mScenes) scene->recalcLayout();
+    PopupStack::i().onResize();
 }
 
 void SceneManager::onKeyDown(KeyEvent& event) {

@@ -20,6 +20,10 @@ constexpr double MARGIN_Y = 10;
 constexpr double SCREEN_MARGINS = 8;
 constexpr double SHARE_BUTTON_SIZE = 32;
 
+// Any smaller, and its texts could not be read nor its buttons hit. A screen too small for the popup at this size
+// shows it so, centred where it is shown, with its edges off the screen.
+constexpr double MIN_SCALE = 0.25;
+
 struct ShareService {
     const char* name;
     void (*share)(const std::string& message, const std::string& url, std::optional<Bitmap> image);
@@ -120,12 +124,14 @@ void ResultPopup::recalcLayout() {
 
     // A long list of yaku shrinks the popup rather than push it off the screen, or over the table's top row on a short
     // one, where the popup's translucent panel would cut those words through. Centred where it is shown, it must fit
-    // above that height twice; moved up to clear an ad, between the row and the ad.
+    // above that height twice; moved up to clear an ad, between the row and the ad. The table has laid itself out for
+    // the screen by now: on a resize the scenes go before the popups.
     const Rect& screen = MultipleScreenSizeHelper::i().appRect();
     const auto* table = dynamic_cast<const GameScene*>(getPopupParent());
     const double top = table ? table->topRowBottom() : 0;
     const double maxHeight = std::min(2 * (OFFSET_Y * screen.height - top), screen.height - nativeAdSpace() - top);
-    setScale(std::min({1.0, (screen.width - SCREEN_MARGINS) / width, (maxHeight - SCREEN_MARGINS) / height}));
+    const double fit = std::min((screen.width - SCREEN_MARGINS) / width, (maxHeight - SCREEN_MARGINS) / height);
+    setScale(std::clamp(fit, MIN_SCALE, 1.0));
 }
 
 }  // namespace tilvane

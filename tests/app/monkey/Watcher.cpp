@@ -17,6 +17,7 @@
 #include "shell/popup/PopupStack.h"
 #include "shell/scene/SceneManager.h"
 #include "support/MatchChecks.h"
+#include "support/screen/Search.h"
 
 namespace tilvane::test {
 namespace {
@@ -134,6 +135,7 @@ void Watcher::look() {
     mWasSheetAnnounced = mWasSheetAnnounced && isAnnouncedSheetOpen();
     const GameScene* table = findTable();
     checkLifetimes(table);
+    checkPopupFits(PopupStack::i().top());
     countPlaces(table);
     if (!table) {
         if (mHasTableMatch) checkSavedMatch();
@@ -160,6 +162,22 @@ void Watcher::checkLifetimes(const GameScene* table) {
     require(!popup || popup->parent() == table, "the top popup is not on the table");
     require(findChild<Popup>(table) == popup, "a popup is displayed that is not the top one");
     require(popup || !showsNativeAd(), "a native ad has outlived its popup");
+}
+
+// A result popup must fit wherever the screen could hold it whole; no screen is too small to leave it the right way
+// round. A scene that is still entering lays itself and its popups out only once it has arrived.
+void Watcher::checkPopupFits(Popup* popup) const {
+    if (!popup || !popup->stage()) return;
+    require(popup->scaleX() > 0 && popup->scaleY() > 0, "a popup is shrunk to nothing or mirrored");
+    const Stage& stage = Display::i().stage();
+    if (!isA<ResultPopup>(popup) || !popup->isVisible() || SceneManager::i().isTransitioning()) return;
+    if (popup->height() / popup->scaleY() > stage.stageHeight()) return;
+    for (const ButtonCustom* button : findAll<ButtonCustom>(*popup)) {
+        const Rect place = button->globalBounds();
+        require(place.x >= 0 && place.y >= 0 && place.right() <= stage.stageWidth() &&
+                    place.bottom() <= stage.stageHeight(),
+                "a result popup has a button off the screen");
+    }
 }
 
 // A table that is still fading in counts as in view.

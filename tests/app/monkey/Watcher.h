@@ -45,6 +45,7 @@ public:
 private:
     void forgetTable();
     void checkLifetimes(const GameScene* table);
+    void checkPopupFits(Popup* popup) const;
     void checkStandstill(const GameScene& table);
     void checkRestoredMatch(const GameScene& table);
     void checkSavedMatch() const;
