@@ -8,6 +8,7 @@
 
 #include "base/File.h"
 #include "base/Format.h"
+#include "base/JsonFile.h"
 
 namespace tilvane {
 namespace {
@@ -152,12 +153,14 @@ Deployment readDeployment(const Field& root) {
 // The parser's own messages quote the text it stopped at, so they are not passed on.
 Json parse(const std::string& text) {
     try {
-        return Json::parse(text);
+        return parseJson(text);
     } catch (const Json::parse_error& error) {
         const std::string_view before = std::string_view(text).substr(0, error.byte - 1);
         throw DeploymentError(format("line {0} is not valid JSON", std::ranges::count(before, '\n') + 1));
     } catch (const Json::out_of_range&) {
         throw DeploymentError("the file holds a number that is too large");
+    } catch (const std::runtime_error& error) {
+        throw DeploymentError(error.what());
     }
 }
 

@@ -71,6 +71,9 @@ TEST_F(DeploymentFile, ReportsAMissingOrBrokenFileWithoutQuotingIt) {
     EXPECT_EQ(complaint(), "No such file or directory");
     replaceFile(file, "{\n\"amoadSid\": \"secret\n}");
     EXPECT_EQ(complaint(), "line 2 is not valid JSON");
+    // Refused where it goes too deep, before the rest is built.
+    replaceFile(file, std::string(1'000'000, '['));
+    EXPECT_EQ(complaint(), "it nests deeper than 32");
 }
 
 }  // namespace
