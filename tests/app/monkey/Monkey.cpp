@@ -228,8 +228,10 @@ void Monkey::restart() {
     tapTextIfShown(oneIn(3) ? _("新規ゲーム") : _("局の最初から"));
 }
 
+// As the desktop ends the app: out of the foreground, then closed. The watcher sees the table hide on the way.
 void Monkey::relaunchOrderly() {
-    if (Lifecycle::i().isActive()) toggleActive();
+    mApp.close();
+    mWatcher.look();
     relaunchKilled();
 }
 
