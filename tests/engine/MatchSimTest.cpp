@@ -423,7 +423,8 @@ TEST_F(MatchSimTest, OnlyAnotherSeatsWinMovesTheDealOnAndOnlyAWinTakesTheSticks)
     chonbo(mTaku, 3, AgariType::ChonboYakunashi);
     EXPECT_EQ(next(), "over");
 
-    for (const auto& [mode, lastHand] : {std::pair(1, 7), std::pair(2, 15), std::pair(5, 3)}) {
+    for (const auto& [mode, lastHand] :
+         {std::pair(1, 7), std::pair(2, 15), std::pair(5, 3), std::pair(-1, 3), std::pair(INT_MIN, 3)}) {
         mWorld.services.setting.set(Setting::GAME_MODE, mode);
         mSim.initGame(1);
         deal();

@@ -10,6 +10,8 @@
 #include "base/File.h"
 #include "base/GetText.h"
 #include "base/KeyValueStore.h"
+#include "engine/JsonCmd.h"
+#include "engine/StoreCommands.h"
 #include "engine/store/PlayerNames.h"
 #include "engine/store/Rule.h"
 #include "engine/store/Score.h"
@@ -314,12 +316,57 @@ TEST_F(StoresTest, OnlyAFileWithoutAMapUnderItsEntryIsSetAside) {
     EXPECT_FALSE(fs::exists(file("Score").string() + ".damaged-1"));
 }
 
+// Every reader is given what the settings screen could have written: the nearer end of a slider, the default for a
+// choice that names none, and on for a switch that is not off. The file keeps what it holds.
+TEST_F(StoresTest, AStoredSettingIsAppliedAsAValueThatTheScreenCanWrite) {
+    const struct {
+        const char* key;
+        std::vector<std::pair<int, int>> storedAndApplied;
+    } cases[] = {
+        {"gSpeed",
+         {{INT_MIN, 100},
+          {-1, 100},
+          {0, 100},
+          {1, 90},
+          {89, 90},
+          {90, 90},
+          {91, 91},
+          {299, 299},
+          {300, 300},
+          {301, 300},
+          {INT_MAX, 300}}},
+        {"seVol", {{INT_MIN, 0}, {-1, 0}, {0, 0}, {1, 1}, {99, 99}, {100, 100}, {101, 100}, {INT_MAX, 100}}},
+        {"gm", {{INT_MIN, 0}, {-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 0}, {5, 0}, {INT_MAX, 0}}},
+        {"nameType", {{INT_MIN, 1}, {-1, 1}, {0, 0}, {2, 2}, {3, 1}, {INT_MAX, 1}}},
+        {"auDAfRiChi", {{INT_MIN, 1}, {-1, 1}, {0, 0}, {1, 1}, {2, 1}, {7, 1}, {INT_MAX, 1}}},
+        {"nakiSkip", {{INT_MIN, 1}, {-1, 1}, {0, 0}, {1, 1}, {2, 1}, {7, 1}, {INT_MAX, 1}}},
+        {"playerNum", {{INT_MIN, 2}, {1, 2}, {2, 2}, {4, 4}, {5, 4}, {INT_MAX, 4}}},
+        {"cpuLV", {{INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}}},
+    };
+    for (const auto& [key, storedAndApplied] : cases) {
+        for (const auto& [value, applied] : storedAndApplied) {
+            SCOPED_TRACE(std::string(key) + " " + std::to_string(value));
+            const std::string content = json({{"mDic", {{key, value}}}}).dump();
+            replaceFile(file("Setting"), content);
+            Stores run = start();
+            EXPECT_EQ(run.setting.getApplied(key), applied);
+            JsonCmd command = JsonCmd::create("getS", {key});
+            ASSERT_TRUE(runStoreCommand(command));
+            EXPECT_EQ(RecvDataGetSetting::get(command.recvData).value().value, applied);
+            EXPECT_EQ(run.setting.get(key), value);
+            EXPECT_EQ(readFile(file("Setting")), content);
+        }
+    }
+    EXPECT_EQ(start().setting.getApplied("volume"), 0);
+}
+
 TEST_F(StoresTest, TheSettingChoosesThePlayerNames) {
     Stores run = start();
     const GetText english("en", test::assetDir() / "locale");
     PlayerNames names;
     EXPECT_EQ(names.getName(1), "Nobunaga");
-    for (const auto& [type, name] : {std::pair{2, "CPU1"}, {1, "Taro"}, {0, "Nobunaga"}, {7, "Taro"}}) {
+    for (const auto& [type, name] :
+         {std::pair{2, "CPU1"}, {1, "Taro"}, {0, "Nobunaga"}, {7, "Taro"}, {INT_MIN, "Taro"}, {-1, "Taro"}}) {
         run.setting.set("nameType", type);
         names.updateNamesType();
         EXPECT_EQ(names.getName(0), "You");

@@ -13,7 +13,7 @@ namespace tilvane {
 namespace {
 
 int matchLength() {
-    switch (Setting::i().get(Setting::GAME_MODE)) {
+    switch (Setting::i().getApplied(Setting::GAME_MODE)) {
         case Setting::GAME_MODE_HANSOU: return 2 * SEAT_NUM;
         case Setting::GAME_MODE_ISSOU: return 4 * SEAT_NUM;
         default: return SEAT_NUM;

@@ -21,6 +21,8 @@ public:
     // The index picks an element of a list; other keys ignore it. A key that nothing is known of reads 0.
     bool isExist(std::string_view key, int index = 0);
     int get(std::string_view key, int index = 0);
+    // The value that the game goes by, which every reader outside the store is given. The stored one stays as it is.
+    int getApplied(std::string_view key, int index = 0) { return applied(key, get(key, index)); }
     bool isEqual(std::string_view key, int value, int index = 0) { return get(key, index) == value; }
 
     // No range is checked, and a value that the key holds already is not written again.
@@ -37,6 +39,9 @@ public:
 
 protected:
     explicit IntegerStore(std::vector<IntegerRecord> records);
+
+    // Unless overridden, the game goes by whatever is stored.
+    virtual int applied(std::string_view /*key*/, int stored) const { return stored; }
 
     // Unless overridden, 1 is written "ON" and 0 "OFF".
     virtual std::string printValue(std::string_view key, int value, int index) const;

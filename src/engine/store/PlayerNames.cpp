@@ -20,7 +20,7 @@ constexpr Names PLAYER_NAMES_CPU = {"You", "CPU1", "CPU2", "CPU3", "CPU4", "CPU5
 }  // namespace
 
 void PlayerNames::updateNamesType() {
-    mType = Setting::i().get(Setting::NAME_TYPE);
+    mType = Setting::i().getApplied(Setting::NAME_TYPE);
 }
 
 std::string PlayerNames::getName(int index) const {
