@@ -54,8 +54,20 @@ TEST_F(SoundManagerTest, TheMasterVolumeComesFromTheStoredSetting) {
     const std::pair<const char*, double> CASES[] = {
         {R"({"mDic": {"seVol": 40}})", 0.4},
         {R"({"mDic": {"seVol": 0}})", 0},
+        {R"({"mDic": {"seVol": 1}})", 0.01},
+        {R"({"mDic": {"seVol": 99}})", 0.99},
+        {R"({"mDic": {"seVol": 100}})", 1},
+        {R"({"mDic": {"seVol": 101}})", 1},
         {R"({"mDic": {"seVol": 900}})", 1},
+        {R"({"mDic": {"seVol": 2147483647}})", 1},
+        {R"({"mDic": {"seVol": -1}})", 0},
+        {R"({"mDic": {"seVol": -2147483648}})", 0},
+        // What the settings store cannot read counts as the default, for the screen and the sound alike.
+        {R"({"mDic": {"seVol": -2147483649}})", 1},
+        {R"({"mDic": {"seVol": 50.5}})", 1},
+        {R"({"mDic": {"seVol": "50"}})", 1},
         {R"({"mDic": {"gSpeed": 50}})", 1},
+        {R"({"mDic": [50]})", 1},
         {"{}", 1},
     };
     for (const auto& [text, volume] : CASES) {

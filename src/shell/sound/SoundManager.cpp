@@ -45,9 +45,13 @@ void SoundManager::setMasterVolume(double volume) {
     mVolume = std::clamp(volume, 0.0, 1.0);
 }
 
+// Read as the settings store gives it to the screen: a value that is no 32-bit integer is the default, and any other
+// goes to the nearer end of the volume slider, so that the slider shows what is heard.
 void SoundManager::loadSoundEffectVolume() {
-    const int percent = KeyValueStore::i().open("Setting").findInteger("mDic", "seVol").value_or(100);
-    setMasterVolume(percent / 100.0);
+    constexpr int LOWEST = 0;
+    constexpr int HIGHEST = 100;
+    const int stored = KeyValueStore::i().open("Setting").findInteger("mDic", "seVol").value_or(HIGHEST);
+    setMasterVolume(std::clamp(stored, LOWEST, HIGHEST) / 100.0);
 }
 
 // A file that failed to load is remembered too, so that it is not read again for every click.
