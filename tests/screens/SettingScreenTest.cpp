@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <gmock/gmock.h>
 
 #include "ListDriver.h"
@@ -85,6 +87,36 @@ TEST_F(SettingScreenTest, ReleasingTheVolumeSliderPreviewsTheNewVolume) {
     driver.slide("seVol", 50);
     ASSERT_THAT(app.audio.heard(), ElementsAre("kachi38.mp3"));
     EXPECT_DOUBLE_EQ(app.audio.played.back()->volume, 0.5);
+}
+
+// A file written by hand, or by another version, shows what the game applies, and stays as it is until a change.
+TEST_F(SettingScreenTest, StoredValuesThatNoControlCanTakeShowAsTheValuesApplied) {
+    const struct {
+        Values stored;
+        Values applied;
+    } cases[] = {
+        {{1, -1, 5, 7, 7}, {90, 0, 0, 1, 1}},
+        {{0, 101, -1, -1, INT_MIN}, {100, 100, 0, 1, 1}},
+        {{INT_MIN, INT_MAX, 3, INT_MAX, 2}, {100, 100, 0, 1, 1}},
+        {{INT_MAX, INT_MIN, INT_MAX, 0, 0}, {300, 0, 0, 0, 0}},
+        {{89, 99, 2, 1, 0}, {90, 99, 2, 1, 0}},
+        {{301, 1, 1, 0, 1}, {300, 1, 1, 0, 1}},
+    };
+    for (const auto& [stored, applied] : cases) {
+        SCOPED_TRACE(testing::PrintToString(stored));
+        driver.close();
+        const std::string_view keys[] = {"gSpeed", "seVol", "gm", "auDAfRiChi", "nakiSkip"};
+        for (std::size_t key = 0; key < stored.size(); ++key) Setting::i().set(keys[key], stored[key]);
+        Setting::i().set("playerNum", stored[0]);
+        app.relaunch();
+        driver.open("設 定");
+        EXPECT_EQ(shown(), applied);
+        EXPECT_DOUBLE_EQ(masterVolume(), applied[1] / 100.0);
+        // The number of players has no row; it counts from 2 to 4.
+        EXPECT_EQ(dynamic_cast<SettingScreen&>(driver.screen()).getSetting("playerNum"),
+                  std::clamp(stored[0], 2, 4) - 2);
+        EXPECT_EQ(SettingScreenTest::stored(), stored);
+    }
 }
 
 TEST_F(SettingScreenTest, TheBackKeyInTheMiddleOfADragKeepsTheValueReached) {

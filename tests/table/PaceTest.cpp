@@ -1,4 +1,6 @@
 // The order and the timing of what the table shows, on a table slow enough for each beat to last many frames.
+#include <climits>
+
 #include "TableTest.h"
 #include "engine/sim/Tenpai.h"
 
@@ -28,6 +30,31 @@ TEST_F(Pace, AHandOpensWithItsBannerAndEachComputerPlayerTakesTwoBeats) {
     const PlayerView& dealer = *seats().getCurrentPlayerView();
     expectAfter(0.3, [&] { return dealer.getLastSutehai() != nullptr; });
     expectAfter(0.34, [&] { return seats().getCurrentTurnId() != dealer.id(); });
+}
+
+// A stored speed that the slider cannot reach plays at the slider's nearer end, and one of zero or less at 100.
+TEST_F(Pace, AnyStoredSpeedPlaysAtOneThatTheSliderShows) {
+    player.enter();
+    const std::pair<int, double> cases[] = {{INT_MIN, 1}, {-1, 1},    {0, 1},   {1, 0.9}, {89, 0.9},
+                                            {90, 0.9},    {91, 0.91}, {300, 3}, {301, 3}, {INT_MAX, 3}};
+    for (const auto& [speed, scale] : cases) {
+        SCOPED_TRACE(speed);
+        Setting::i().set(Setting::GAME_SPEED, speed);
+        SceneManager::i().onHide();
+        SceneManager::i().onShow();
+        EXPECT_DOUBLE_EQ(scene().getUITimeline().timeScale(), scale);
+        EXPECT_DOUBLE_EQ(scene().getAnimationTimeline().timeScale(), scale);
+    }
+}
+
+TEST_F(Pace, AHandAtASpeedOfOneOpensAtThePaceOfTheSlowestEnd) {
+    player.enterAt([](const Position& at) { return at.turn() && at.taku.dealer() != at.human().mIndex; });
+    Setting::i().set(Setting::GAME_SPEED, 1);
+    chooseFromNewMenu("局の最初から");
+    expectAfter(0.5 / 0.9, [&] { return app.findText("開  始！"); });
+    expectAfter(0.42 / 0.9, [&] { return seats().getCurrentPlayerView(); });
+    const PlayerView& dealer = *seats().getCurrentPlayerView();
+    expectAfter(0.3 / 0.9, [&] { return dealer.getLastSutehai() != nullptr; });
 }
 
 TEST_F(Pace, ARichiIsItsWordThenItsStickThenItsDiscardWhateverPausesBetween) {

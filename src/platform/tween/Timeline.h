@@ -48,6 +48,7 @@ public:
 
     // A timeline inside another follows the outer one's time instead.
     void setTimeScale(double scale) { mTimeScale = scale; }
+    double timeScale() const { return mTimeScale; }
 
     // Jumps to the end of the current repetition, running all that lies on the way; also while paused. Between two
     // repetitions the coming one counts as current.
