@@ -13,8 +13,8 @@ namespace tilvane {
 // Far beyond any picture, sound or font of ours.
 constexpr std::uintmax_t MAX_MEDIA_FILE_SIZE = 64 << 20;
 
-// Null when the file is missing, is no regular file or is larger than MAX_MEDIA_FILE_SIZE. It is for a loader that
-// is told to free it, which the loaders do also when they are given null.
+// Null when the file is missing, is no regular file, is empty or is larger than MAX_MEDIA_FILE_SIZE. It is for a loader
+// that is told to free it, which the loaders do also when they are given null.
 SDL_RWops* openFileStream(const std::filesystem::path& file);
 
 }  // namespace tilvane
