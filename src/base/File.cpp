@@ -42,6 +42,15 @@ private:
     int mNumber;
 };
 
+// The same reasons as the standard library gives for what is no regular file.
+void refuseUnlessRegular(const struct stat& seen, std::uintmax_t largest) {
+    if (S_ISDIR(seen.st_mode)) throw std::system_error(std::make_error_code(std::errc::is_a_directory), "open");
+    if (!S_ISREG(seen.st_mode)) throw std::system_error(std::make_error_code(std::errc::not_supported), "open");
+    if (static_cast<std::uintmax_t>(seen.st_size) > largest) {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large), "open");
+    }
+}
+
 // A write past the file-size limit raises SIGXFSZ, which ends the process unless it is handled. Held back in this
 // thread while the draft is written, it lets the write fail with EFBIG like a full disk; whatever this thread raised is
 // then taken off, so that it cannot end the process once the signal is let through again.
@@ -99,13 +108,38 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {
+    // Opening a device may do something by itself, so a name that is seen to be no regular file is not opened at all.
+    // What is opened is looked at again, since the name may have been given to something else in between.
+    struct stat seen {};
+    checked("stat", [&] { return ::stat(file.c_str(), &seen); });
+    refuseUnlessRegular(seen, largest);
+    const int number =
+        checked("open", [&] { return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+    OpenFile opened(::fdopen(number, "rb"));
+    if (!opened) {
+        const int reason = errno;
+        ::close(number);
+        throw std::system_error(reason, std::generic_category(), "open");
+    }
+    checked("fstat", [&] { return ::fstat(number, &seen); });
+    refuseUnlessRegular(seen, largest);
+    // Reading a regular file never waits anyway; this keeps whoever reads it from being told to try again.
+    checked("fcntl", [&] { return ::fcntl(number, F_SETFL, ::fcntl(number, F_GETFL) & ~O_NONBLOCK); });
+    return opened;
+}
+
 std::string readFile(const fs::path& file) {
-    const auto size = fs::file_size(file);
-    if (size > MAX_FILE_SIZE) throw std::system_error(std::make_error_code(std::errc::file_too_large), "read");
-    const Descriptor in(file, O_RDONLY);
+    const OpenFile in = openRegularFile(file, MAX_FILE_SIZE);
+    const int number = ::fileno(in.get());
+    // Looked at once more, in case the file has grown since it was opened.
+    struct stat opened {};
+    checked("fstat", [&] { return ::fstat(number, &opened); });
+    refuseUnlessRegular(opened, MAX_FILE_SIZE);
+    const auto size = static_cast<std::size_t>(opened.st_size);
     std::string content(size, '\0');
     std::size_t filled = 0;
-    while (const auto count = checked("read", [&] { return ::read(in.get(), &content[filled], size - filled); })) {
+    while (const auto count = checked("read", [&] { return ::read(number, &content[filled], size - filled); })) {
         filled += static_cast<std::size_t>(count);
     }
     content.resize(filled);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,7 +11,16 @@
 // Each function but syncFoldersAbove throws std::system_error with the reason when it fails.
 namespace tilvane {
 
-// Refuses what is not a regular file, and a file of more than a few megabytes.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens a regular file to read, of at most `largest` bytes. A folder, a FIFO, a device or a socket, also behind a link,
+// is refused at once: it is neither waited on, as a FIFO would be until something writes to it, nor read without end.
+OpenFile openRegularFile(const std::filesystem::path& file, std::uintmax_t largest);
+
+// Refuses what openRegularFile refuses, and a file of more than a few megabytes.
 std::string readFile(const std::filesystem::path& file);
 
 // Makes each missing folder from the top down, and syncs the folder that holds each one it makes, so that a power cut

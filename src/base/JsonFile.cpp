@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,23 @@ json parseJson(std::string_view text) {
 
 json readJsonFile(const std::filesystem::path& file) {
     return parseJson(readFile(file));
+}
+
+std::optional<std::int64_t> wholeNumber(const json& value, std::int64_t least, std::int64_t most) {
+    std::optional<std::int64_t> number;
+    if (value.is_number_unsigned()) {
+        const auto unsignedNumber = value.get<std::uint64_t>();
+        if (std::in_range<std::int64_t>(unsignedNumber)) number = static_cast<std::int64_t>(unsignedNumber);
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+    }
+    return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+std::optional<double> realNumber(const json& value, double least, double most) {
+    if (!value.is_number()) return std::nullopt;
+    const auto number = value.get<double>();
+    return number >= least && number <= most ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace tilvane

@@ -1,6 +1,6 @@
 #include "base/LocalStore.h"
 
-#include <cstdint>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -95,10 +95,8 @@ void LocalStore::vacate(const fs::path& file) {
 }
 
 std::optional<int> asInteger(const json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    const bool fits = value.is_number_unsigned() ? std::in_range<int>(value.get<std::uint64_t>())
-                                                 : std::in_range<int>(value.get<std::int64_t>());
-    return fits ? std::optional(value.get<int>()) : std::nullopt;
+    const auto number = wholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
 }  // namespace tilvane

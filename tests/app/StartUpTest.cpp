@@ -10,6 +10,7 @@
 #include "screens/MenuScene.h"
 #include "shell/popup/Popup.h"
 #include "support/DebugLog.h"
+#include "support/Impostors.h"
 #include "support/app/TestApp.h"
 #include "support/screen/Search.h"
 
@@ -78,6 +79,32 @@ TEST(StartUpTest, AnAssetThatCannotBeReadIsReportedAndNoSceneComes) {
     }
     const TempFolder empty;
     EXPECT_THROW(TestApp({.assets = empty.path()}), DeploymentError);
+}
+
+TEST(StartUpTest, AnInstalledFileThatIsNoFileIsTakenForADamagedOne) {
+    // What the start comes to: the failure or the texts of the menu, which are empty without a catalogue.
+    const auto outcome = [](const fs::path& assets) {
+        try {
+            TestApp app({.language = "en", .waitForMenu = false, .assets = assets});
+            advanceSeconds(2);
+            if (const auto& failure = app.application().failure()) return *failure;
+            return app.scene<MenuScene>() ? "the menu with " + join(app.texts(), "|") : "no menu";
+        } catch (const DeploymentError&) {
+            return std::string("no start");
+        }
+    };
+    const char* files[] = {"atlas/pai.png", "atlas/mahjong.json", "images/controls/header-background-skin.png",
+                           "locale/en.mo", "deployment.json"};
+    for (const char* file : files) {
+        const OwnAssets assets;
+        std::ofstream(assets.path() / file) << "damaged";
+        const std::string damaged = outcome(assets.path());
+        for (const auto impostor : {Impostor::Fifo, Impostor::LinkToDevice}) {
+            plant(impostor, assets.path() / file);
+            EXPECT_EQ(checkPromptly([&] { return outcome(assets.path()) == damaged; }), "held")
+                << file << " as " << describe(impostor) << " rather than " << damaged;
+        }
+    }
 }
 
 TEST(StartUpTest, SignInIsAskedAtTheStartAndAtEveryResize) {

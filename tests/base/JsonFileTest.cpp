@@ -5,6 +5,7 @@
 
 #include "base/File.h"
 #include "base/JsonFile.h"
+#include "support/Impostors.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
@@ -53,6 +54,40 @@ TEST(JsonFileTest, ReadsAFileWithinTheSizeOfReadFile) {
         EXPECT_EQ(error.code(), std::errc::file_too_large);
     }
     EXPECT_THROW(readJsonFile(folder.path() / "missing.json"), std::system_error);
+}
+
+TEST(JsonFileTest, RefusesWhatIsNoRegularFileAtOnce) {
+    const test::TempFolder folder;
+    const auto file = folder.path() / "atlas.json";
+    for (const auto impostor : test::IMPOSTORS) {
+        test::plant(impostor, file);
+        const auto isRefused = [&] {
+            try {
+                readFile(file);
+            } catch (const std::system_error&) {
+                return true;
+            }
+            return false;
+        };
+        EXPECT_EQ(test::checkPromptly(isRefused), "held") << test::describe(impostor);
+    }
+}
+
+TEST(JsonFileTest, ReadsOnlyTheNumbersThatFitWithoutAChange) {
+    const auto whole = [](const char* text) { return wholeNumber(json::parse(text), -5, INT32_MAX); };
+    EXPECT_EQ(whole("-5"), -5);
+    EXPECT_EQ(whole("2147483647"), INT32_MAX);
+    for (const char* text : {"-6", "2147483648", "18446744073709551615", "-9223372036854775808", "2.0", "3.5e15",
+                             R"("7")", "true", "null", "[1]"}) {
+        EXPECT_EQ(whole(text), std::nullopt) << text;
+    }
+
+    const auto real = [](const char* text) { return realNumber(json::parse(text), -1, 1); };
+    EXPECT_EQ(real("0.5"), 0.5);
+    EXPECT_EQ(real("-1"), -1);
+    for (const char* text : {"1.0000001", "-2", "18446744073709551615", "1e300", R"("0.5")", "false"}) {
+        EXPECT_EQ(real(text), std::nullopt) << text;
+    }
 }
 
 }  // namespace

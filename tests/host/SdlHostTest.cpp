@@ -9,8 +9,11 @@
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlDesktop.h"
 #include "host/sdl/SdlEventLoop.h"
+#include "host/sdl/SdlFonts.h"
+#include "host/sdl/SdlPictureFiles.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
+#include "support/Impostors.h"
 #include "support/TestFolders.h"
 
 namespace tilvane::test {
@@ -173,6 +176,40 @@ TEST(SdlAudio, AnEndedPlaybackLeavesItsChannelsNextSoundAlone) {
 TEST(SdlAudio, IsSilentWithoutASoundCard) {
     const NoDevices devices("none");
     EXPECT_EQ(SdlAudio().load(assetDir() / "sounds/pon.mp3"), nullptr);
+}
+
+// SDL's loaders would open the path themselves, and wait there for a FIFO's writer.
+TEST(SdlFiles, ArePicturesSoundsAndFontsOnlyWhenTheyAreRegularFiles) {
+    const NoDevices devices;
+    const TempFolder folder;
+    const auto file = folder.path() / "file";
+    std::filesystem::create_directory(folder.path() / "fonts");
+    std::filesystem::create_symlink(assetDir() / "fonts/migmix-1p-bold.ttf",
+                                    folder.path() / "fonts/migmix-1p-bold.ttf");
+    const auto font = folder.path() / "fonts/migmix-1p-regular.ttf";
+    const auto isFontRefused = [&] {
+        try {
+            SdlFonts fonts(folder.path());
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+        return false;
+    };
+    for (const auto& good : {assetDir() / "atlas/pai.png", assetDir() / "sounds/pon.mp3"}) {
+        std::filesystem::create_symlink(good, folder.path() / good.filename());
+    }
+    std::filesystem::create_symlink(assetDir() / "fonts/migmix-1p-regular.ttf", font);
+    EXPECT_TRUE(SdlPictureFiles().read(folder.path() / "pai.png"));
+    EXPECT_NE(SdlAudio().load(folder.path() / "pon.mp3"), nullptr);
+    EXPECT_FALSE(isFontRefused()) << "a link to a font is a font";
+
+    for (const auto impostor : IMPOSTORS) {
+        plant(impostor, file);
+        plant(impostor, font);
+        EXPECT_EQ(checkPromptly([&] { return !SdlPictureFiles().read(file); }), "held") << describe(impostor);
+        EXPECT_EQ(checkPromptly([&] { return SdlAudio().load(file) == nullptr; }), "held") << describe(impostor);
+        EXPECT_EQ(checkPromptly(isFontRefused), "held") << describe(impostor);
+    }
 }
 
 TEST(SdlDesktop, TakesTheLanguageFromTheLocale) {

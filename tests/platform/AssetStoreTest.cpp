@@ -50,20 +50,33 @@ TEST_F(AssetStoreTest, NamesTheFirstFileItCannotReadAndStops) {
     const std::string deep = R"({"image": "sheet.png", "scale": 1, "frames": {}, "notes": )" +
                              std::string(1 << 20, '[') + std::string(1 << 20, ']') + "}";
     const std::string huge = R"({"image": "sheet.png", "scale": 1, "frames": {}})" + std::string(4 << 20, ' ');
+    const auto atlas = [](const std::string& scale, const std::string& frame) {
+        return R"({"image": "sheet.png", "scale": )" + scale + R"(, "frames": {"a": )" + frame + "}}";
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"{", "atlas.json"},
         {deep, "atlas.json"},
         {huge, "atlas.json"},
         {R"({"image": "lost.png", "scale": 1, "frames": {}})", "lost.png"},
-        {R"({"image": "sheet.png", "scale": 0, "frames": {"a": [0, 0, 1, 1]}})", "atlas.json"},
-        {R"({"image": "sheet.png", "scale": 1, "frames": {"a": [1, 0, 2, 1]}})", "atlas.json"},
-        {R"({"image": "sheet.png", "scale": 1, "frames": {"a": [1, 0]}})", "atlas.json"},
+        {atlas("0", "[0, 0, 1, 1]"), "atlas.json"},
+        {atlas("1", "[1, 0, 2, 1]"), "atlas.json"},
+        {atlas("1", "[1, 0]"), "atlas.json"},
+        // Numbers that were converted as they stand; a wrapped one even made a frame that fits.
+        {atlas("1e-300", "[0, 0, 1, 1]"), "atlas.json"},
+        {atlas("1e300", "[0, 0, 1, 1]"), "atlas.json"},
+        {atlas("1", "[0, 0, 1, 3.5e15]"), "atlas.json"},
+        {atlas("1", "[0.5, 0, 1, 1]"), "atlas.json"},
+        {atlas("1", "[-1, 0, 1, 1]"), "atlas.json"},
+        {atlas("1", "[0, 0, 4294967297, 1]"), "atlas.json"},
+        {atlas("1", "[0, 0, 1, 18446744073709551615]"), "atlas.json"},
+        {atlas("1", "[0, 0, 1, 1, 7]"), "atlas.json"},
     };
     for (const auto& [description, file] : cases) {
         enqueueAtlas(description);
         store->enqueueFolder(folder.path() / "nowhere", 1);
         load();
-        EXPECT_EQ(std::exchange(problems, {}), std::vector{"cannot read " + (folder.path() / file).string()});
+        EXPECT_EQ(std::exchange(problems, {}), std::vector{"cannot read " + (folder.path() / file).string()})
+            << description.substr(0, 80);
     }
     store->enqueueFolder(folder.path() / "nowhere", 1);
     load();

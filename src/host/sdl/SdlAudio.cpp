@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "base/DebugOutput.h"
+#include "host/sdl/SdlFileStream.h"
 #include "host/sdl/SdlHandle.h"
 
 namespace tilvane {
@@ -80,7 +81,7 @@ SdlAudio::~SdlAudio() {
 
 std::unique_ptr<Audio::Sound> SdlAudio::load(const std::filesystem::path& file) {
     if (!mIsOpen) return nullptr;
-    SdlHandle<Mix_Chunk> samples(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    SdlHandle<Mix_Chunk> samples(Mix_LoadWAV_RW(openFileStream(file), 1), Mix_FreeChunk);
     if (samples) return std::make_unique<Chunk>(*this, std::move(samples));
     debugLine("cannot read", file.string());
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include <SDL_ttf.h>
 
+#include "host/sdl/SdlFileStream.h"
 #include "host/sdl/SdlHandle.h"
 
 namespace tilvane {
@@ -17,7 +18,8 @@ constexpr int MEASURING_SIZE = 1000;
 SdlHandle<TTF_Font> openFont(const std::filesystem::path& file, int hinting) {
     // The library counts its users, and each font is one.
     if (TTF_Init() != 0) throw sdlFailure("cannot draw text");
-    TTF_Font* font = TTF_OpenFont(file.c_str(), MEASURING_SIZE);
+    // The font reads from its stream for as long as it lives, and closes it.
+    TTF_Font* font = TTF_OpenFontRW(openFileStream(file), 1, MEASURING_SIZE);
     if (!font) {
         TTF_Quit();
         throw std::runtime_error("cannot read " + file.string());

@@ -2,12 +2,13 @@
 
 #include <SDL_image.h>
 
+#include "host/sdl/SdlFileStream.h"
 #include "host/sdl/SdlSurface.h"
 
 namespace tilvane {
 
 std::optional<Bitmap> SdlPictureFiles::read(const std::filesystem::path& file) {
-    const SdlHandle<SDL_Surface> decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const SdlHandle<SDL_Surface> decoded(IMG_Load_RW(openFileStream(file), 1), SDL_FreeSurface);
     if (!decoded) return std::nullopt;
     Bitmap bitmap{decoded->w, decoded->h,
                   std::vector<std::uint32_t>(static_cast<std::size_t>(decoded->w) * decoded->h)};

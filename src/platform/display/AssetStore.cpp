@@ -1,6 +1,8 @@
 #include "platform/display/AssetStore.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,22 @@ Bitmap readPicture(const std::filesystem::path& file) {
     auto bitmap = PictureFiles::i().read(file);
     if (!bitmap) throw unreadable(file);
     return std::move(*bitmap);
+}
+
+// Pixels to a design unit. Beyond these a picture's size in units would be too small to see or too large to place.
+constexpr double LEAST_SCALE = 1.0 / 1024;
+constexpr double MOST_SCALE = 1024;
+
+// [x, y, width, height] in whole pixels; none for anything else.
+std::optional<PixelRect> readFrame(const nlohmann::json& place) {
+    if (!place.is_array() || place.size() != 4) return std::nullopt;
+    std::array<int, 4> numbers{};
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        const auto number = wholeNumber(place[index], 0, std::numeric_limits<int>::max());
+        if (!number) return std::nullopt;
+        numbers[index] = static_cast<int>(*number);
+    }
+    return PixelRect{numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
 bool holds(const Bitmap& sheet, const PixelRect& frame) {
@@ -58,12 +76,12 @@ void AssetStore::addAtlas(const std::filesystem::path& description) {
     const auto atlas = readDescription(description);
     try {
         const Bitmap sheet = readPicture(description.parent_path() / atlas.at("image").get<std::string>());
-        const double scale = atlas.at("scale");
+        const auto scale = realNumber(atlas.at("scale"), LEAST_SCALE, MOST_SCALE);
+        if (!scale) throw unreadable(description);
         for (const auto& [name, place] : atlas.at("frames").items()) {
-            const auto [x, y, width, height] = place.get<std::array<int, 4>>();
-            const PixelRect frame{x, y, width, height};
-            if (scale <= 0 || !holds(sheet, frame)) throw unreadable(description);
-            mTextures[name] = Texture::fromBitmap(crop(sheet, frame), scale);
+            const auto frame = readFrame(place);
+            if (!frame || !holds(sheet, *frame)) throw unreadable(description);
+            mTextures[name] = Texture::fromBitmap(crop(sheet, *frame), *scale);
         }
     } catch (const nlohmann::json::exception&) {
         throw unreadable(description);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Format.h"
+#include "base/JsonFile.h"
 
 namespace tilvane {
 namespace {
@@ -17,8 +18,19 @@ constexpr int MAX_DEPTH = 32;
 // A text is rasterised at its size on screen.
 constexpr double MAX_FONT_SIZE = 200;
 
+// With every number within this, and MAX_DEPTH nodes at most, no product of a tree's numbers can overflow.
+constexpr double LARGEST_NUMBER = 1'000'000;
+
 void require(bool holds, const std::string& complaint) {
     if (!holds) throw std::runtime_error(complaint);
+}
+
+double readNumber(const Json& node, const char* key, double fallback, double least = -LARGEST_NUMBER,
+                  double most = LARGEST_NUMBER) {
+    if (!node.contains(key)) return fallback;
+    const auto number = realNumber(node[key], least, most);
+    require(number.has_value(), format("{0} must be a number from {1} to {2}", key, least, most));
+    return *number;
 }
 
 std::optional<std::string> readText(const Json& node, const char* key) {
@@ -32,7 +44,7 @@ Color readColor(const std::string& text) {
 }
 
 TextStyle readTextStyle(const Json& node) {
-    const double size = node.value("size", 15.0);
+    const double size = readNumber(node, "size", 15, 0, MAX_FONT_SIZE);
     require(size > 0 && size <= MAX_FONT_SIZE, format("a size must be above 0 and at most {0}", MAX_FONT_SIZE));
     return {.font = node.value("bold", false) ? Font::Bold : Font::Regular,
             .size = size,
@@ -46,16 +58,15 @@ Clip readClip(const Json& node, int depth) {
             "a node may have only one of picture, text and children");
 
     Clip clip{.name = node.value("name", ""),
-              .position = {node.value("x", 0.0), node.value("y", 0.0)},
-              .pivot = {node.value("pivotX", 0.0), node.value("pivotY", 0.0)},
-              .scaleX = node.value("scaleX", 1.0),
-              .scaleY = node.value("scaleY", 1.0),
-              .rotationDegrees = node.value("rotation", 0.0),
-              .alpha = node.value("alpha", 1.0),
+              .position = {readNumber(node, "x", 0), readNumber(node, "y", 0)},
+              .pivot = {readNumber(node, "pivotX", 0), readNumber(node, "pivotY", 0)},
+              .scaleX = readNumber(node, "scaleX", 1),
+              .scaleY = readNumber(node, "scaleY", 1),
+              .rotationDegrees = readNumber(node, "rotation", 0),
+              .alpha = readNumber(node, "alpha", 1, 0, 1),
               .picture = readText(node, "picture"),
               .text = readText(node, "text"),
               .textStyle = readTextStyle(node)};
-    require(clip.alpha >= 0 && clip.alpha <= 1, "an alpha must be from 0 to 1");
 
     if (node.contains("children")) {
         require(node["children"].is_array(), "children must be a list");

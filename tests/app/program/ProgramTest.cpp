@@ -6,6 +6,7 @@
 
 #include "app/program/InstalledGame.h"
 #include "base/File.h"
+#include "support/Impostors.h"
 
 namespace tilvane::test {
 namespace {
@@ -56,6 +57,29 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
         fs::remove(game.root() / "share/tilvane" / file);
         expectRefusal(start({}), file);
     }
+}
+
+// Nothing writes to the FIFOs, so a start that opened one would wait for ever.
+TEST_F(ProgramTest, StartsOrRefusesAtOnceWithAFifoForAPictureOrAFont) {
+    const fs::path share = game.root() / "share/tilvane";
+    const auto plantFifo = [&](const char* file) {
+        fs::rename(share / file, share / (std::string(file) + ".kept"));
+        plant(Impostor::Fifo, share / file);
+    };
+    const auto restore = [&](const char* file) {
+        fs::remove(share / file);
+        fs::rename(share / (std::string(file) + ".kept"), share / file);
+    };
+    for (const char* file : {"atlas/pai.png", "fonts/migmix-1p-regular.ttf"}) {
+        plantFifo(file);
+        expectRefusal(start({}), file);
+        restore(file);
+    }
+    plantFifo("icon.png");
+    Process process = start({"--verbose"});
+    process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
+    process.send(SIGTERM);
+    EXPECT_EQ(process.finish().exitCode, 0) << process.output();
 }
 
 TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {

@@ -75,7 +75,7 @@ TEST_F(ClipLoader2Test, BuildsANewTreeForEachRequest) {
 }
 
 TEST_F(ClipLoader2Test, LibrariesAddUpAndALaterClipReplacesItsNamesake) {
-    ASSERT_TRUE(load(R"({"clips": {"A": {"x": 1}, "Deep": )" + nested(32) + "}}"));
+    ASSERT_TRUE(load(R"({"clips": {"A": {"x": 1}, "Far": {"x": -1e6, "scaleY": 1e6}, "Deep": )" + nested(32) + "}}"));
     replaceFile(file, R"({"clips": {"A": {"x": 2}}})");
     loader.loadClip(file);
 
@@ -96,6 +96,10 @@ TEST_F(ClipLoader2Test, AFaultAnywhereRegistersNothingAndCallsNothingBack) {
         R"({"text": "a", "color": "red"})",
         R"({"text": "a", "size": 1e9})",
         R"({"alpha": 2})",
+        R"({"x": 1000001})",
+        R"({"pivotY": -1e300})",
+        R"({"scaleX": 18446744073709551615})",
+        R"({"rotation": "90"})",
         R"({"children": {"a": {}}})",
         nested(33),
         nested(100'000),
