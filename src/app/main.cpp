@@ -115,8 +115,7 @@ int run(int argc, char** argv) {
         std::cerr << "tilvane: " << error.what() << " (see --help)\n";
         return EXIT_USAGE;
     }
-    // A script's background job starts with this signal ignored, and SDL would leave it so.
-    std::signal(SIGINT, SIG_DFL);
+    SdlEventLoop::catchQuitSignals();
     play(options);
     return EXIT_SUCCESS;
 }

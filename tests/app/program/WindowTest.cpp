@@ -162,6 +162,7 @@ TEST_F(WindowTest, EveryWayOfQuittingSaves) {
         {"the close button", [&] { screen.closeWindow(); }},
         {"SIGTERM", [&] { process->send(SIGTERM); }},
         {"SIGINT", [&] { process->send(SIGINT); }},
+        {"SIGHUP", [&] { process->send(SIGHUP); }},
     };
     for (const auto& [name, askToQuit] : ways) {
         SCOPED_TRACE(name);
