@@ -11,6 +11,7 @@
 
 #include "base/Clock.h"
 #include "base/Stopwatch.h"
+#include "host/sdl/SdlLostDisplay.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
 
@@ -79,12 +80,15 @@ void SdlEventLoop::run(int framesPerSecond, const std::function<bool()>& mustSto
     const std::chrono::microseconds frame{1'000'000 / framesPerSecond};
     Stopwatch stopwatch;
     auto nextFrame = std::chrono::steady_clock::now();
-    while (step(stopwatch.lap()) && !mustStop()) {
-        nextFrame = std::max(nextFrame + frame, std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(nextFrame);
-        if (!Lifecycle::i().isActive()) {
-            SDL_WaitEventTimeout(nullptr, IDLE_TICK_MS - static_cast<int>(frame.count() / 1000));
-            nextFrame = std::chrono::steady_clock::now();
+    {
+        const SdlLostDisplay closesOnLoss;
+        while (step(stopwatch.lap()) && !mustStop()) {
+            nextFrame = std::max(nextFrame + frame, std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(nextFrame);
+            if (!Lifecycle::i().isActive()) {
+                SDL_WaitEventTimeout(nullptr, IDLE_TICK_MS - static_cast<int>(frame.count() / 1000));
+                nextFrame = std::chrono::steady_clock::now();
+            }
         }
     }
     Lifecycle::i().close();

@@ -14,7 +14,7 @@ struct SDL_WindowEvent;
 namespace tilvane {
 
 // Drives the application from the window: real time for the Clock, input for the Display, focus for the Lifecycle.
-// SDL reports a real finger as the mouse.
+// SDL reports a real finger as the mouse. A lost X server closes the app, as a quit would, before the process ends.
 class SdlEventLoop {
 public:
     explicit SdlEventLoop(SdlWindow& window) : mWindow(window) {}

@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using Area = XServer::Area;
 using Spot = XServer::Spot;
 
@@ -171,6 +172,26 @@ TEST_F(WindowTest, EveryWayOfQuittingSaves) {
         discard();
         askToQuit();
         expectCleanExit();
+        EXPECT_EQ(savedDiscards(), 1);
+    }
+}
+
+TEST_F(WindowTest, ALostDisplayEndsTheGameWithTheMatchSaved) {
+    const struct {
+        const char* name;
+        Process::Words renderer;
+        std::function<void()> loseDisplay;
+    } losses[] = {
+        {"a dropped connection", SOFTWARE_RENDERER, [&] { screen.dropWindowsClient(); }},
+        {"a crashed server", USUAL_RENDERER, [&] { screen.kill(); }},
+    };
+    for (const auto& [name, drawnBy, loseDisplay] : losses) {
+        SCOPED_TRACE(name);
+        renderer = drawnBy;
+        startMatch();
+        discard();
+        loseDisplay();
+        EXPECT_THAT(process->finish(), FieldsAre(1, HasSubstr("tilvane: lost the display")));
         EXPECT_EQ(savedDiscards(), 1);
     }
 }
