@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -47,11 +48,13 @@ const Process::Words USUAL_RENDERER = {"ASAN_OPTIONS=detect_leaks=0"};
 
 class WindowTest : public testing::Test {
 protected:
-    void launch(const fs::path& program, const Process::Words& options = {"--verbose"}) {
+    // `runner`, when given, is the command that runs the game, as a shell would.
+    void launch(const fs::path& program, const Process::Words& options = {"--verbose"}, Process::Words runner = {}) {
         process.reset();
         screen.waitUntilEmpty();
 
-        Process::Words command = {program, "--size", SIZE};
+        Process::Words command = std::move(runner);
+        command.insert(command.end(), {program, "--size", SIZE});
         command.insert(command.end(), options.begin(), options.end());
         Process::Words environment = game.environment(renderer);
         environment.push_back(screen.variable());
@@ -194,6 +197,29 @@ TEST_F(WindowTest, ALostDisplayEndsTheGameWithTheMatchSaved) {
         EXPECT_THAT(process->finish(), FieldsAre(1, HasSubstr("tilvane: lost the display")));
         EXPECT_EQ(savedDiscards(), 1);
     }
+}
+
+// The log is the one thing that may be lost: to a file-size limit, or to a reader that has gone.
+TEST_F(WindowTest, PlaysOnWhenItsLogCannotBeWritten) {
+    constexpr std::size_t ROOM = 64 << 10;
+    const fs::path log = game.home() / "log";
+    std::ofstream(log) << std::string(ROOM, '.');
+    const std::pair<const char*, Process::Words> logs[] = {
+        {"a file at the size limit", {"/bin/sh", "-c", R"(exec "$@" 2>>"$0")", log}},
+        {"a pipe that nobody reads", {"/bin/bash", "-c", R"("$@" 2>&1 | true; exit "${PIPESTATUS[0]}")", "bash"}},
+    };
+    for (const auto& [name, runner] : logs) {
+        SCOPED_TRACE(name);
+        fs::remove(saveFile());
+        {
+            const FullDisk room(ROOM);
+            launch(game.program(), {"--verbose"}, runner);
+        }
+        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT); });
+        quit();
+        EXPECT_TRUE(fs::exists(saveFile()));
+    }
+    EXPECT_EQ(fs::file_size(log), ROOM);
 }
 
 TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {
