@@ -7,8 +7,8 @@ namespace tilvane {
 
 // While it lives, the loss of the X server's connection (a crash, a logout, a dropped remote display) closes the app
 // as a quit would, so that what a close keeps is kept, and then ends the process with 1, as Xlib itself would.
-// The event loop holds one while it runs, when the app is whole and between two of its steps in all that it does.
-// Other video drivers have no such loss to catch.
+// The event loop holds one while it runs: the app is whole then, and SDL calls Xlib only between the app's own doings.
+// Under another video driver Xlib is never called, and neither is this.
 class SdlLostDisplay {
 public:
     SdlLostDisplay();
