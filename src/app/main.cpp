@@ -78,6 +78,15 @@ std::optional<std::filesystem::path> makeDataDir(const std::filesystem::path& na
     }
 }
 
+// A write past the file-size limit, or into a pipe that nobody reads any more, then fails instead of ending the game:
+// the stores check theirs, and the debug output may be cut short. A handler, unlike ignoring the signals, is not
+// passed on to a browser that the game starts.
+extern "C" void overlook(int /*signal*/) {}
+
+void goOnWhenAWriteFails() {
+    for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, overlook);
+}
+
 void play(const Options& options) {
     std::optional<DebugOutput> debugOutput;
     if (options.verbose) debugOutput.emplace([](const std::string& line) { std::cerr << line + '\n'; });
@@ -115,8 +124,8 @@ int run(int argc, char** argv) {
         std::cerr << "tilvane: " << error.what() << " (see --help)\n";
         return EXIT_USAGE;
     }
-    // A script's background job starts with this signal ignored, and SDL would leave it so.
-    std::signal(SIGINT, SIG_DFL);
+    SdlEventLoop::catchQuitSignals();
+    goOnWhenAWriteFails();
     play(options);
     return EXIT_SUCCESS;
 }

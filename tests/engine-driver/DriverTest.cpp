@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
 #include "base/File.h"
 #include "base/Format.h"
@@ -22,13 +23,15 @@ struct Output {
     std::string errors;
 };
 
-// Runs the real program to the end of its input.
-Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "") {
+// Runs the real program to the end of its input, and expects it to end with `exitCode`.
+Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "",
+           const char* outputs = ">replies 2>errors", int exitCode = 0) {
     const std::filesystem::path& dir = folder.path();
     std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
     const std::string command =
-        format("cd '{0}' && '{1}' --data-dir . {2} <requests >replies 2>errors", dir.string(), ENGINE_DRIVER, options);
-    EXPECT_EQ(std::system(command.c_str()), 0);
+        format("cd '{0}' && '{1}' --data-dir . {2} <requests {3}", dir.string(), ENGINE_DRIVER, options, outputs);
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitCode) << "status " << status;
 
     Output output{.errors = readFile(dir / "errors")};
     std::ifstream replies(dir / "replies");
@@ -98,6 +101,29 @@ TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
     EXPECT_THAT(output.errors, HasSubstr("Save.json was not written"));
     EXPECT_EQ(readFile(file), saved);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+}
+
+// The records of finished hands may be cut short, but a lost reply would leave the other end waiting.
+TEST(EngineDriver, GoesOnPastTheFileSizeLimitWhileItsRepliesFit) {
+    constexpr std::size_t ROOM = 4096;
+    const std::vector<std::string> hand = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
+                                           R"({"cmd":"init_kyoku","params":[1]})",
+                                           R"({"cmd":"action","params":["1A"]})"};
+    for (const bool areRepliesFull : {false, true}) {
+        const test::TempFolder folder;
+        std::ofstream(folder.path() / (areRepliesFull ? "replies" : "errors")) << std::string(ROOM, '.');
+        Output output;
+        {
+            const test::FullDisk room(ROOM);
+            output = run(folder, hand, "--verbose", ">>replies 2>>errors", areRepliesFull ? 1 : 0);
+        }
+        if (areRepliesFull) {
+            EXPECT_THAT(output.errors, HasSubstr("a reply could not be written"));
+        } else {
+            EXPECT_EQ(output.replies.size(), hand.size());
+            EXPECT_EQ(output.errors.size(), ROOM);
+        }
+    }
 }
 
 TEST(EngineDriver, RefusesALineItCannotUseAndGoesOn) {

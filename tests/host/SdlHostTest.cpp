@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -137,6 +138,23 @@ TEST_F(SdlEventLoopTest, QuittingDeactivatesAndThenCloses) {
     send({.type = SDL_QUIT});
     loop.run(30, [] { return false; });
     EXPECT_EQ(heard, (std::vector<std::string>{"deactivated", "closing"}));
+}
+
+// Also when it comes before the loop runs, and while the app is in the background and the loop mostly waits.
+TEST_F(SdlEventLoopTest, AHangUpClosesAsAQuitDoes) {
+    std::array<struct sigaction, 3> before{};
+    const std::array<int, 3> signals = {SIGINT, SIGTERM, SIGHUP};
+    for (std::size_t i = 0; i < signals.size(); ++i) sigaction(signals[i], nullptr, &before[i]);
+    SdlEventLoop::catchQuitSignals();
+
+    std::vector<std::string> heard;
+    listeners += lifecycle.closing.connect([&] { heard.emplace_back("closing"); });
+    sendWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    loop.step(0);
+    std::raise(SIGHUP);
+    loop.run(30, [] { return false; });
+    EXPECT_EQ(heard, std::vector<std::string>{"closing"});
+    for (std::size_t i = 0; i < signals.size(); ++i) sigaction(signals[i], &before[i], nullptr);
 }
 
 TEST(SdlAudio, PlaybacksHoldTheirChannelsUntilDestroyed) {

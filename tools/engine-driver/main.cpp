@@ -1,5 +1,6 @@
 // Drives the game's logic from a script: one JSON request a line in, one JSON reply a line out.
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -40,6 +41,12 @@ Json answer(const std::string& line, CmdRequest& commands) {
     }
 }
 
+// Past the file-size limit a write then fails like one to a full disk, instead of ending the driver. The stores and the
+// replies are checked; the records of finished hands may be cut short.
+void letWritesPastTheSizeLimitFail() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Answers JSON requests to Tilvane's game logic, one a line, until the end of the input.");
     std::string dataDir;
@@ -47,15 +54,18 @@ int run(int argc, char** argv) {
     bool isVerbose = false;
     app.add_flag("--verbose", isVerbose, "Write the record of each finished hand to stderr");
     CLI11_PARSE(app, argc, argv);
+    letWritesPastTheSizeLimitFail();
 
     // Unasked, the records would soon fill the pipe of a client that reads only the replies, and block us.
     const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
                                   isVerbose ? DebugOutput::Traces::Written : DebugOutput::Traces::Dropped);
     CmdRequest commands(dataDir);
 
-    // Each reply is flushed, because the other end may wait for it before it sends more.
+    // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
+    // the other end waiting, or reading the next as its answer.
     for (std::string line; std::getline(std::cin, line);) {
         std::cout << answer(line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        if (!std::cout) throw std::runtime_error("a reply could not be written");
     }
     return 0;
 }

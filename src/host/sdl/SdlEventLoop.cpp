@@ -1,7 +1,9 @@
 #include "host/sdl/SdlEventLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -9,6 +11,7 @@
 
 #include "base/Clock.h"
 #include "base/Stopwatch.h"
+#include "host/sdl/SdlLostDisplay.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
 
@@ -40,6 +43,14 @@ std::optional<int> keyCodeOf(SDL_Keycode symbol) {
     return std::nullopt;
 }
 
+// Set by a signal that asks the app to end, and taken by the loop. A lock-free atomic is safe in a signal handler.
+std::atomic<bool> sIsAskedToQuit = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void askToQuit(int /*signal*/) {
+    sIsAskedToQuit = true;
+}
+
 void paste() {
     char* text = SDL_GetClipboardText();
     const SdlHandle<void> owned(text, SDL_free);
@@ -48,16 +59,36 @@ void paste() {
 
 }  // namespace
 
+void SdlEventLoop::catchQuitSignals() {
+    // SDL would catch only the first two, and as soon as it starts.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = askToQuit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    // A script's background job starts with SIGINT ignored, which is no choice of its user's. Under nohup SIGHUP is.
+    sigaction(SIGINT, &action, nullptr);
+    for (const int number : {SIGTERM, SIGHUP}) {
+        struct sigaction previous {};
+        if (sigaction(number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+            sigaction(number, &action, nullptr);
+        }
+    }
+}
+
 void SdlEventLoop::run(int framesPerSecond, const std::function<bool()>& mustStop) {
     const std::chrono::microseconds frame{1'000'000 / framesPerSecond};
     Stopwatch stopwatch;
     auto nextFrame = std::chrono::steady_clock::now();
-    while (step(stopwatch.lap()) && !mustStop()) {
-        nextFrame = std::max(nextFrame + frame, std::chrono::steady_clock::now());
-        std::this_thread::sleep_until(nextFrame);
-        if (!Lifecycle::i().isActive()) {
-            SDL_WaitEventTimeout(nullptr, IDLE_TICK_MS - static_cast<int>(frame.count() / 1000));
-            nextFrame = std::chrono::steady_clock::now();
+    {
+        const SdlLostDisplay closesOnLoss;
+        while (step(stopwatch.lap()) && !mustStop()) {
+            nextFrame = std::max(nextFrame + frame, std::chrono::steady_clock::now());
+            std::this_thread::sleep_until(nextFrame);
+            if (!Lifecycle::i().isActive()) {
+                SDL_WaitEventTimeout(nullptr, IDLE_TICK_MS - static_cast<int>(frame.count() / 1000));
+                nextFrame = std::chrono::steady_clock::now();
+            }
         }
     }
     Lifecycle::i().close();
@@ -67,6 +98,7 @@ bool SdlEventLoop::step(double seconds) {
     // The time passed before these events, so a game that they resume does not get it.
     Clock::i().advance(std::min(seconds, LONGEST_STEP_SECONDS));
     for (SDL_Event event; !mHasQuit && SDL_PollEvent(&event) != 0;) handle(event);
+    if (sIsAskedToQuit.exchange(false)) mHasQuit = true;
     if (std::exchange(mWasResized, false)) refit();
 
     Display& display = Display::i();

@@ -14,10 +14,14 @@ struct SDL_WindowEvent;
 namespace tilvane {
 
 // Drives the application from the window: real time for the Clock, input for the Display, focus for the Lifecycle.
-// SDL reports a real finger as the mouse, and SIGINT and SIGTERM as a request to quit.
+// SDL reports a real finger as the mouse. A lost X server closes the app, as a quit would, before the process ends.
 class SdlEventLoop {
 public:
     explicit SdlEventLoop(SdlWindow& window) : mWindow(window) {}
+
+    // From now on SIGINT, SIGTERM and SIGHUP ask the loop to quit, also before it runs. Called once, before SDL starts.
+    // Either of the last two stays ignored when it was, since that was the user's choice.
+    static void catchQuitSignals();
 
     // Until the user quits or `mustStop` says so. The app has been deactivated and closed by the time this returns.
     void run(int framesPerSecond, const std::function<bool()>& mustStop);

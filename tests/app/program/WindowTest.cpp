@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FieldsAre;
+using testing::HasSubstr;
 using Area = XServer::Area;
 using Spot = XServer::Spot;
 
@@ -46,11 +48,13 @@ const Process::Words USUAL_RENDERER = {"ASAN_OPTIONS=detect_leaks=0"};
 
 class WindowTest : public testing::Test {
 protected:
-    void launch(const fs::path& program, const Process::Words& options = {"--verbose"}) {
+    // `runner`, when given, is the command that runs the game, as a shell would.
+    void launch(const fs::path& program, const Process::Words& options = {"--verbose"}, Process::Words runner = {}) {
         process.reset();
         screen.waitUntilEmpty();
 
-        Process::Words command = {program, "--size", SIZE};
+        Process::Words command = std::move(runner);
+        command.insert(command.end(), {program, "--size", SIZE});
         command.insert(command.end(), options.begin(), options.end());
         Process::Words environment = game.environment(renderer);
         environment.push_back(screen.variable());
@@ -162,6 +166,7 @@ TEST_F(WindowTest, EveryWayOfQuittingSaves) {
         {"the close button", [&] { screen.closeWindow(); }},
         {"SIGTERM", [&] { process->send(SIGTERM); }},
         {"SIGINT", [&] { process->send(SIGINT); }},
+        {"SIGHUP", [&] { process->send(SIGHUP); }},
     };
     for (const auto& [name, askToQuit] : ways) {
         SCOPED_TRACE(name);
@@ -172,6 +177,49 @@ TEST_F(WindowTest, EveryWayOfQuittingSaves) {
         expectCleanExit();
         EXPECT_EQ(savedDiscards(), 1);
     }
+}
+
+TEST_F(WindowTest, ALostDisplayEndsTheGameWithTheMatchSaved) {
+    const struct {
+        const char* name;
+        Process::Words renderer;
+        std::function<void()> loseDisplay;
+    } losses[] = {
+        {"a dropped connection", SOFTWARE_RENDERER, [&] { screen.dropWindowsClient(); }},
+        {"a crashed server", USUAL_RENDERER, [&] { screen.kill(); }},
+    };
+    for (const auto& [name, drawnBy, loseDisplay] : losses) {
+        SCOPED_TRACE(name);
+        renderer = drawnBy;
+        startMatch();
+        discard();
+        loseDisplay();
+        EXPECT_THAT(process->finish(), FieldsAre(1, HasSubstr("tilvane: lost the display")));
+        EXPECT_EQ(savedDiscards(), 1);
+    }
+}
+
+// The log is the one thing that may be lost: to a file-size limit, or to a reader that has gone.
+TEST_F(WindowTest, PlaysOnWhenItsLogCannotBeWritten) {
+    constexpr std::size_t ROOM = 64 << 10;
+    const fs::path log = game.home() / "log";
+    std::ofstream(log) << std::string(ROOM, '.');
+    const std::pair<const char*, Process::Words> logs[] = {
+        {"a file at the size limit", {"/bin/sh", "-c", R"(exec "$@" 2>>"$0")", log}},
+        {"a pipe that nobody reads", {"/bin/bash", "-c", R"("$@" 2>&1 | true; exit "${PIPESTATUS[0]}")", "bash"}},
+    };
+    for (const auto& [name, runner] : logs) {
+        SCOPED_TRACE(name);
+        fs::remove(saveFile());
+        {
+            const FullDisk room(ROOM);
+            launch(game.program(), {"--verbose"}, runner);
+        }
+        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT); });
+        quit();
+        EXPECT_TRUE(fs::exists(saveFile()));
+    }
+    EXPECT_EQ(fs::file_size(log), ROOM);
 }
 
 TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,7 +33,7 @@ XServer::XServer(const std::string& size)
 
 // Asked to end, the server takes its socket away.
 XServer::~XServer() {
-    XCloseDisplay(mConnection);
+    if (mConnection) XCloseDisplay(mConnection);
     mServer.send(SIGTERM);
     mServer.finish();
 }
@@ -63,6 +64,18 @@ void XServer::closeWindow() const {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(mConnection, "WM_DELETE_WINDOW", False));
     XSendEvent(mConnection, event.xclient.window, False, NoEventMask, &event);
     XSync(mConnection, False);
+}
+
+void XServer::dropWindowsClient() const {
+    XKillClient(mConnection, window());
+    XSync(mConnection, False);
+}
+
+// Our own connection goes first, or its loss would end the test.
+void XServer::kill() {
+    XCloseDisplay(std::exchange(mConnection, nullptr));
+    mServer.send(SIGKILL);
+    mServer.finish();
 }
 
 void XServer::waitUntilEmpty() {

@@ -35,6 +35,10 @@ public:
     Pixels pixels(const Area& area) const;
     void click(Spot spot) const;
     void closeWindow() const;
+    // What xkill does: the server drops the connection of the window's program, and goes on.
+    void dropWindowsClient() const;
+    // What a crash does. Nothing else here works after it.
+    void kill();
     // A window may outlast its program for a moment.
     void waitUntilEmpty();
 
