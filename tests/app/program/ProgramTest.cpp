@@ -68,6 +68,8 @@ TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
         {{"--verbose", "--device", "iphone"}, "LANG=ja_JP.UTF-8", 0},
         {{"--verbose", "--data-dir", "/dev/null/data"}, "LANG=C", 1},
         {{"--verbose"}, "XDG_DATA_HOME=/dev/null/data", 1},
+        // Ignored, as a relative value should be: from the root folder, where the game starts, it leads nowhere.
+        {{"--verbose"}, "XDG_DATA_HOME=dev/null/data", 0},
     };
     for (const auto& [arguments, variable, warnings] : cases) {
         Process process = start(arguments, {NO_SCREEN, variable});
