@@ -35,6 +35,8 @@ public:
     Pixels pixels(const Area& area) const;
     void click(Spot spot) const;
     void closeWindow() const;
+    // The windows on show with this title.
+    int windowsNamed(const std::string& title) const;
     // A window may outlast its program for a moment.
     void waitUntilEmpty();
 
