@@ -23,10 +23,10 @@ constexpr const char* LOCK_NAME = "tilvane.lock";
 
 // Never through a link, and never anything but a regular file, so that only regular files are ever locked. What stands
 // in the way may then be moved aside without taking the lock from another copy.
-int openRegular(const fs::path& file) {
+int openRegular(const fs::path& file, int access) {
     int number = -1;
     do {
-        number = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+        number = ::open(file.c_str(), access | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     } while (number < 0 && errno == EINTR);
     if (number < 0) return -1;
     struct stat opened {};
@@ -54,7 +54,8 @@ DataFolderLock::DataFolderLock(const fs::path& folder) {
         return;
     }
     take(folder / LOCK_NAME);
-    // Root may write where the permissions say no, but not on a read-only mount, and access() tells both apart.
+    // An earlier run may have made the lock file in a folder that can no longer be written. access() finds that, and a
+    // read-only mount even for root, who may write whatever the permissions say.
     if (!mIsHeldElsewhere && !mWhyUnwritable && ::access(folder.c_str(), W_OK | X_OK) != 0) {
         mWhyUnwritable = reason(folder, errno);
     }
@@ -70,7 +71,7 @@ DataFolderLock::~DataFolderLock() {
 }
 
 void DataFolderLock::take(const fs::path& file) {
-    mNumber = openRegular(file);
+    mNumber = openRegular(file, O_RDWR | O_CREAT);
     if (mNumber < 0 && standsInTheWay(errno)) {
         try {
             const fs::path aside = asideName(file);
@@ -80,7 +81,12 @@ void DataFolderLock::take(const fs::path& file) {
             }
         } catch (const std::system_error&) {
         }
-        mNumber = openRegular(file);
+        mNumber = openRegular(file, O_RDWR | O_CREAT);
+    }
+    // A lock file that we may not write, or one on a read-only mount, takes a lock all the same.
+    if (const int error = errno; mNumber < 0 && (error == EACCES || error == EROFS)) {
+        mNumber = openRegular(file, O_RDONLY);
+        errno = error;
     }
     if (mNumber < 0) {
         mWhyUnwritable = reason(file, errno);

@@ -106,9 +106,11 @@ TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
         if (!isMounted) _exit(2);
         replaceFile(folder.path() / "tilvane.lock", "");
         if (mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(2);
+        // The lock file of an earlier run still takes the lock.
         const DataFolderLock lock(folder.path());
         const auto& reason = lock.whyUnwritable();
-        _exit(!lock.isHeldElsewhere() && reason && reason->find("Read-only file system") != std::string::npos ? 0 : 1);
+        const bool isTold = reason && reason->find("Read-only file system") != std::string::npos;
+        _exit(!lock.isHeldElsewhere() && isTold && DataFolderLock(folder.path()).isHeldElsewhere() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
