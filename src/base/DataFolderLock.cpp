@@ -46,7 +46,9 @@ std::string reason(const fs::path& path, int error) {
 
 }  // namespace
 
-DataFolderLock::DataFolderLock(const fs::path& folder) {
+DataFolderLock::DataFolderLock(const fs::path& named) {
+    // The stores take an empty name for the working folder.
+    const fs::path folder = named.empty() ? fs::path(".") : named;
     try {
         makeFolders(folder);
     } catch (const std::system_error& error) {

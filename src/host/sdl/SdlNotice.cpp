@@ -27,7 +27,8 @@ bool hasDisplay(const SdlSubsystem& video) {
     return driver != "offscreen" && driver != "dummy";
 }
 
-int widestLine(TTF_Font* font, const std::string& lines) {
+// A long folder's name is cut off at the display's edge rather than make a window wider than the display.
+int windowWidth(TTF_Font* font, const std::string& lines) {
     int widest = 0;
     std::istringstream stream(lines);
     for (std::string line; std::getline(stream, line);) {
@@ -35,7 +36,9 @@ int widestLine(TTF_Font* font, const std::string& lines) {
         TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
         widest = std::max(widest, width);
     }
-    return widest;
+    SDL_Rect usable{};
+    const int width = widest + 2 * MARGIN;
+    return SDL_GetDisplayUsableBounds(0, &usable) == 0 ? std::min(width, usable.w) : width;
 }
 
 void draw(SDL_Window* window, SDL_Surface* text) {
@@ -76,8 +79,7 @@ void showNotice(const std::string& title, const std::string& lines) {
                                           SDL_FreeSurface);
         const SdlHandle<SDL_Window> window(
             text ? SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    widestLine(font.get(), lines) + 2 * MARGIN, text->h + 2 * MARGIN,
-                                    SDL_WINDOW_ALWAYS_ON_TOP)
+                                    windowWidth(font.get(), lines), text->h + 2 * MARGIN, SDL_WINDOW_ALWAYS_ON_TOP)
                  : nullptr,
             SDL_DestroyWindow);
         if (window) {
