@@ -8,14 +8,17 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
+#include "base/DataFolderLock.h"
 #include "base/DebugOutput.h"
 #include "base/File.h"
+#include "base/GetText.h"
 #include "host/net/CurlDownload.h"
 #include "host/phone/StandInPhone.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlDesktop.h"
 #include "host/sdl/SdlEventLoop.h"
 #include "host/sdl/SdlFonts.h"
+#include "host/sdl/SdlNotice.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "shell/Config.h"
 
@@ -87,9 +90,35 @@ void goOnWhenAWriteFails() {
     for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, overlook);
 }
 
+// Thrown once the user has been told why the game does not start; it ends the program without another word.
+struct Refused {};
+
+// Each copy writes the stores whole from what it holds, so a second on the folder would undo the first one's play.
+// One started from the desktop has no terminal, so the refusal is shown on the screen too.
+std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::path>& folder) {
+    if (!folder) return std::nullopt;
+    DataFolderLock lock(*folder);
+    if (lock.isHeldElsewhere()) {
+        std::cerr << "tilvane: the game is already running with the data folder " << folder->string()
+                  << " (--data-dir names another)\n";
+        const DeviceDescription desktop = describeDesktop(1);
+        const GetText catalogue(desktop.language, desktop.assetDir / "locale");
+        showNotice(_("Tilvane"),
+                   format(_("Tilvane はこのデータフォルダですでに動いています。\n{0}"), folder->string()));
+        throw Refused{};
+    }
+    if (const auto& reason = lock.whyUnwritable()) {
+        std::cerr << "tilvane: the data folder cannot be written, so nothing will be kept (--data-dir names another): "
+                  << *reason << '\n';
+    }
+    return lock;
+}
+
 void play(const Options& options) {
     std::optional<DebugOutput> debugOutput;
     if (options.verbose) debugOutput.emplace([](const std::string& line) { std::cerr << line + '\n'; });
+    const std::optional<std::filesystem::path> dataDir = makeDataDir(options.dataDir);
+    const std::optional<DataFolderLock> ownership = ownDataDir(dataDir);
 
     SdlFonts fonts(programAssetDir());
     SdlPictureFiles pictureFiles;
@@ -107,7 +136,7 @@ void play(const Options& options) {
         device = describePhone(*model, device, window.screen().width);
     }
 
-    const Application application(device, makeDataDir(options.dataDir), window.screen().width, window.screen().height);
+    const Application application(device, dataDir, window.screen().width, window.screen().height);
     SdlEventLoop(window).run(Config::FRAME_RATE, [&application] { return application.failure().has_value(); });
     if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
 }
@@ -126,7 +155,11 @@ int run(int argc, char** argv) {
     }
     SdlEventLoop::catchQuitSignals();
     goOnWhenAWriteFails();
-    play(options);
+    try {
+        play(options);
+    } catch (const Refused&) {
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 }
 

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/DebugOutput.h"
+
 namespace tilvane {
 namespace {
 
@@ -79,14 +81,24 @@ private:
     bool mWasPending = false;
 };
 
+// What a write cannot take the place of, a folder above all, would fail every save of the file for good. It is moved
+// whole beside the file instead, as a rename never follows a link nor empties a folder. False when that fails too.
+bool moveAside(const fs::path& place, const fs::path& file) {
+    const fs::path aside = asideName(file);
+    if (::rename(place.c_str(), aside.c_str()) != 0) return false;
+    debugLine("File", place.string(), "stood in the way and is kept as", aside.filename().string());
+    return true;
+}
+
 // The draft is made anew, never opened where it stands: a name planted there, a link or a second name of another file,
 // would have that file written in its place.
-void writeDurably(const fs::path& file, std::string_view content) {
+void writeDurably(const fs::path& file, const fs::path& draft, std::string_view content) {
     // Unlinking a link takes the link away, never what it leads to.
-    if (::unlink(file.c_str()) != 0 && errno != ENOENT) {
-        throw std::system_error(errno, std::generic_category(), "unlink");
+    if (::unlink(draft.c_str()) != 0 && errno != ENOENT) {
+        const int reason = errno;
+        if (!moveAside(draft, file)) throw std::system_error(reason, std::generic_category(), "unlink");
     }
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const Descriptor out(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     {
         const HeldFileSizeSignal held;
         while (!content.empty()) {
@@ -176,14 +188,28 @@ void replaceFile(const fs::path& file, std::string_view content) {
 
     const fs::path draft = file.string() + ".new";
     try {
-        writeDurably(draft, content);
-        fs::rename(draft, file);
+        writeDurably(file, draft, content);
+        if (::rename(draft.c_str(), file.c_str()) != 0) {
+            const int reason = errno;
+            struct stat place {};
+            const bool isFolder = ::lstat(file.c_str(), &place) == 0 && S_ISDIR(place.st_mode);
+            if (!isFolder || !moveAside(file, file) || ::rename(draft.c_str(), file.c_str()) != 0) {
+                throw std::system_error(reason, std::generic_category(), "rename");
+            }
+        }
     } catch (const std::system_error&) {
         ::unlink(draft.c_str());
         throw;
     }
     // Makes the rename durable. The new content is in place by now, so a refusal is no failure of the write.
     ::fsync(folder.get());
+}
+
+fs::path asideName(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path name = file.string() + ".damaged-" + std::to_string(number);
+        if (!fs::exists(fs::symlink_status(name))) return name;
+    }
 }
 
 }  // namespace tilvane

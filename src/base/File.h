@@ -32,6 +32,11 @@ void syncFoldersAbove(const std::filesystem::path& folder);
 
 // Makes the folder if need be, as makeFolders does. A kill or a power cut at any moment leaves either the old content
 // or the new, and a file-size limit fails the write as a full disk does, whatever the process does with SIGXFSZ.
+// A folder standing in the file's place or in its draft's is moved whole to asideName(file) first.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
+
+// Where something in the file's place is kept once it is put out of the way: FILE.damaged-N, with the least N that
+// names nothing yet.
+std::filesystem::path asideName(const std::filesystem::path& file);
 
 }  // namespace tilvane

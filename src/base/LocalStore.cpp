@@ -16,13 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-fs::path unusedAsideName(const fs::path& file) {
-    for (int number = 1;; ++number) {
-        fs::path name = file.string() + ".damaged-" + std::to_string(number);
-        if (!fs::exists(fs::symlink_status(name))) return name;
-    }
-}
-
 void report(const fs::path& file, const std::string& message) {
     debugLine("LocalStore", file.string(), message);
 }
@@ -87,7 +80,7 @@ void LocalStore::load(const fs::path& file) {
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.
 void LocalStore::vacate(const fs::path& file) {
     if (mDamagedFileRemains && fs::exists(fs::symlink_status(file))) {
-        const fs::path aside = unusedAsideName(file);
+        const fs::path aside = asideName(file);
         fs::rename(file, aside);
         report(file, "is kept as " + aside.filename().string());
     }

@@ -186,6 +186,33 @@ TEST_F(KeyValueStoreTest, AFolderInTheFilesPlaceIsSetAsideToo) {
     EXPECT_THAT(namesIn(mFolder.path()), UnorderedElementsAre("Save.json", "Save.json.damaged-1"));
 }
 
+// A folder can be neither unlinked nor written over, and would fail every save of its store for good.
+TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) {
+    KeyValueStore stores(mFolder.path());
+    ASSERT_TRUE(write(stores.open("Save"), "before"));
+    const std::pair<const char*, fs::path> places[] = {
+        {"the draft's place", mFile.string() + ".new"},
+        {"the file's place, made while the store is open", mFile},
+    };
+    for (const auto& [name, place] : places) {
+        SCOPED_TRACE(name);
+        fs::remove(place);
+        replaceFile(place / "inner/kept", name);
+        fs::create_symlink(mFolder.path(), place / "link");
+        mLog.lines.clear();
+        ASSERT_TRUE(write(stores.open("Save"), name));
+        EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], name);
+        EXPECT_THAT(mLog.lines, ElementsAre(HasSubstr("is kept as Save.json.damaged-")));
+    }
+    EXPECT_THAT(namesIn(mFolder.path()),
+                UnorderedElementsAre("Save.json", "Save.json.damaged-1", "Save.json.damaged-2"));
+    for (const auto& [number, name] : {std::pair{1, places[0].first}, {2, places[1].first}}) {
+        const fs::path aside = mFile.string() + ".damaged-" + std::to_string(number);
+        EXPECT_EQ(readFile(aside / "inner/kept"), name);
+        EXPECT_EQ(fs::read_symlink(aside / "link"), mFolder.path());
+    }
+}
+
 TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeRenamedIsNeverOverwritten) {
     // Short enough for the file and its draft, too long for the name it would be set aside under.
     const std::string name(244, 'x');

@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/File.h"
 #include "base/Format.h"
@@ -80,6 +85,95 @@ TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
 
     std::ofstream(folder.path() / "Score.json") << "{";
     EXPECT_THAT(run(folder, hand).errors, HasSubstr("Score.json"));
+}
+
+const std::vector<std::string> ONE_HAND = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
+                                           R"({"cmd":"init_kyoku","params":[1]})",
+                                           R"({"cmd":"action","params":["1A"]})"};
+
+// What the stores and the lock hold, without the files that run() talks to the program through.
+std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename();
+        if (name.find('.') != std::string::npos) files[name] = readFile(entry.path());
+    }
+    return files;
+}
+
+// A driver that reads its requests from us, for as long as we keep the pipe open.
+class RunningDriver {
+public:
+    // Its replies and its process id go to files named after it.
+    RunningDriver(const test::TempFolder& folder, const std::string& name)
+        : mReplies(folder.path() / (name + "-replies")),
+          mProcessId(folder.path() / (name + "-pid")),
+          mInput(popen(format("cd '{0}' && echo $$ >'{1}' && exec '{2}' --data-dir . >'{3}' 2>&1",
+                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, mReplies.string())
+                           .c_str(),
+                       "w")) {}
+    ~RunningDriver() {
+        if (mInput) pclose(mInput);
+    }
+
+    // Returns once all are answered.
+    void send(const std::vector<std::string>& requests) {
+        for (const std::string& request : requests) std::fputs((request + '\n').c_str(), mInput);
+        std::fflush(mInput);
+        mSent += requests.size();
+        for (int tries = 0; tries < 1000 && answered() < mSent; ++tries) usleep(10'000);
+        ASSERT_EQ(answered(), mSent) << readFile(mReplies);
+    }
+
+    void kill() const { ::kill(std::stoi(readFile(mProcessId)), SIGKILL); }
+
+private:
+    std::size_t answered() const {
+        std::ifstream replies(mReplies);
+        return std::count(std::istreambuf_iterator<char>(replies), {}, '\n');
+    }
+
+    std::filesystem::path mReplies;
+    std::filesystem::path mProcessId;
+    FILE* mInput;
+    std::size_t mSent = 0;
+};
+
+// Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
+TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
+    const test::TempFolder folder;
+    {
+        RunningDriver first(folder, "first");
+        first.send(ONE_HAND);
+        const auto stored = storedIn(folder);
+        const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1);
+        EXPECT_THAT(refused.replies, testing::IsEmpty());
+        EXPECT_THAT(refused.errors, HasSubstr("the data folder . is in use"));
+        EXPECT_EQ(storedIn(folder), stored);
+        first.send({R"({"cmd":"init_kyoku","params":[2]})", R"({"cmd":"action","params":["1A"]})"});
+    }
+    run(folder, ONE_HAND);
+    {
+        // However the holder ends, the next one gets in.
+        RunningDriver killed(folder, "killed");
+        killed.send({R"({"cmd":"init"})"});
+        killed.kill();
+    }
+    EXPECT_THAT(run(folder, {R"({"cmd":"getSc","params":["kCompNum"]})"}).replies,
+                ElementsAre(HasSubstr(R"("value":3)")));
+}
+
+TEST(EngineDriver, SaysOnceThatAFolderCannotBeWritten) {
+    const test::TempFolder home;
+    const std::string command = format("'{0}' --data-dir '{1}' </dev/null 2>&1", ENGINE_DRIVER,
+                                       test::makeFolderAtTheLengthLimit(home.path()).string());
+    FILE* output = popen(command.c_str(), "r");
+    std::string said;
+    for (int c = 0; (c = std::fgetc(output)) != EOF;) said += static_cast<char>(c);
+    EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
+    EXPECT_THAT(said,
+                testing::MatchesRegex("engine-driver: the data folder cannot be written, so nothing will be kept: "
+                                      "[^\n]*File name too long\n"));
 }
 
 // A saved match takes more than a kilobyte even before the first match, and these replies take less.

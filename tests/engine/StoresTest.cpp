@@ -147,16 +147,19 @@ TEST_F(StoresTest, AFailedWriteIsReportedAndUndone) {
     EXPECT_EQ(stored("Setting")["mDic"].size(), 8U);
 }
 
-// A read-only folder refuses the draft that each write begins with. Permissions do not bind root, so a folder in the
-// draft's place stands in for them.
+// A read-only folder refuses the draft that each write begins with. Permissions do not bind root, and a folder in the
+// draft's place is put out of the way, so the data folder gives way to a link to one that takes no file from anyone.
 TEST_F(StoresTest, AFolderThatTakesNoNewFileKeepsTheLastGoodValues) {
     Stores run = start();
     run.score.set("kWinNum", 3);
     run.setting.set("gSpeed", 150);
-    for (const char* name : {"Score", "Setting"}) fs::create_directory(file(name).string() + ".new");
-
+    const fs::path kept = mFolder.path().string() + "-kept";
+    fs::rename(mFolder.path(), kept);
+    fs::create_directory_symlink("/proc", mFolder.path());
     EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed);
     EXPECT_EQ(run.setting.set("gSpeed", 100), SetResult::WriteFailed);
+    fs::remove(mFolder.path());
+    fs::rename(kept, mFolder.path());
     EXPECT_EQ(run.score.get("kWinNum"), 3);
 
     Stores next = start();

@@ -1,6 +1,8 @@
 #include "support/TestFolders.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -10,6 +12,18 @@ namespace tilvane::test {
 std::filesystem::path assetDir() {
     // Test programs and benchmarks are built into bin/, beside share/.
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/tilvane";
+}
+
+std::filesystem::path makeFolderAtTheLengthLimit(const std::filesystem::path& base) {
+    // PATH_MAX counts the closing NUL, so the longest path has one letter less, and a name in the folder takes two
+    // more.
+    constexpr std::size_t LONGEST = PATH_MAX - 2;
+    std::filesystem::path folder = std::filesystem::absolute(base);
+    while (folder.string().size() + 2 <= LONGEST) {
+        folder /= std::string(std::min<std::size_t>(LONGEST - folder.string().size() - 1, NAME_MAX), 'd');
+    }
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 TempFolder::TempFolder() {

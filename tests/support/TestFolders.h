@@ -7,6 +7,10 @@ namespace tilvane::test {
 // The built assets: atlases, sounds, fonts and locale/en.mo.
 std::filesystem::path assetDir();
 
+// Makes a folder inside `base` whose path leaves no room for a name of more than one letter in it, so that nobody, root
+// included, can make a file there.
+std::filesystem::path makeFolderAtTheLengthLimit(const std::filesystem::path& base);
+
 // A new empty folder that is removed with everything in it, so no test touches the user's own data.
 class TempFolder {
 public:

@@ -11,11 +11,13 @@
 
 #include "CmdRequest.h"
 #include "JudgeRequest.h"
+#include "base/DataFolderLock.h"
 #include "base/DebugOutput.h"
 
 namespace {
 
 using namespace tilvane::driver;
+using tilvane::DataFolderLock;
 using tilvane::DebugOutput;
 
 Json parseRequest(const std::string& line) {
@@ -47,6 +49,19 @@ void letWritesPastTheSizeLimitFail() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
+DataFolderLock ownDataDir(const std::string& dataDir) {
+    DataFolderLock lock(dataDir);
+    if (lock.isHeldElsewhere()) {
+        throw std::runtime_error("engine-driver: the data folder " + dataDir +
+                                 " is in use by the game or another engine-driver");
+    }
+    if (const auto& reason = lock.whyUnwritable()) {
+        std::cerr << "engine-driver: the data folder cannot be written, so nothing will be kept: " << *reason << '\n';
+    }
+    return lock;
+}
+
 int run(int argc, char** argv) {
     CLI::App app("Answers JSON requests to Tilvane's game logic, one a line, until the end of the input.");
     std::string dataDir;
@@ -59,6 +74,7 @@ int run(int argc, char** argv) {
     // Unasked, the records would soon fill the pipe of a client that reads only the replies, and block us.
     const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
                                   isVerbose ? DebugOutput::Traces::Written : DebugOutput::Traces::Dropped);
+    const DataFolderLock ownership = ownDataDir(dataDir);
     CmdRequest commands(dataDir);
 
     // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave

@@ -50,6 +50,10 @@ std::filesystem::path programAssetDir() {
 // SDL makes the folder, and any missing above it, but syncs none of them. Which it made cannot be told afterwards, so
 // each folder on the way is synced; where nothing was made, that costs next to nothing.
 std::filesystem::path userDataDir() {
+    // The base directory rules have a value that is empty or not absolute ignored. SDL would take it, and so put the
+    // data under whichever folder the game was started from. Unset, it is ignored by every program we start, as it
+    // should be.
+    if (const char* named = std::getenv("XDG_DATA_HOME"); named && *named != '/') unsetenv("XDG_DATA_HOME");
     std::filesystem::path folder = takePath(SDL_GetPrefPath(nullptr, "tilvane"), "cannot make the user's folder");
     syncFoldersAbove(folder);
     return folder;

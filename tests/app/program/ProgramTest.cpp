@@ -84,6 +84,9 @@ TEST_F(ProgramTest, StartsOrRefusesAtOnceWithAFifoForAPictureOrAFont) {
 
 TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
     const std::string warning = "nothing will be kept";
+    const fs::path file = game.home() / "file";
+    replaceFile(file, "");
+    const fs::path atTheLimit = makeFolderAtTheLengthLimit(game.home() / "long");
     const struct {
         Process::Words arguments;
         std::string variable;
@@ -92,6 +95,11 @@ TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
         {{"--verbose", "--device", "iphone"}, "LANG=ja_JP.UTF-8", 0},
         {{"--verbose", "--data-dir", "/dev/null/data"}, "LANG=C", 1},
         {{"--verbose"}, "XDG_DATA_HOME=/dev/null/data", 1},
+        // Found at the start, where each failed save would only tell the verbose output.
+        {{"--verbose", "--data-dir", file}, "LANG=C", 1},
+        {{"--verbose", "--data-dir", atTheLimit}, "LANG=C", 1},
+        // Ignored, as a relative value should be: from the root folder, where the game starts, it leads nowhere.
+        {{"--verbose"}, "XDG_DATA_HOME=dev/null/data", 0},
     };
     for (const auto& [arguments, variable, warnings] : cases) {
         Process process = start(arguments, {NO_SCREEN, variable});

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -241,6 +243,56 @@ TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {
 
     openTable();
     findSameHand();
+}
+
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = readFile(entry.path());
+    return files;
+}
+
+// Each copy writes the stores whole from what it holds, so a second one on the folder would undo the first one's play.
+// One started from the desktop has no terminal, and is told on the screen, in a way that can never hold up a script.
+TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
+    startMatch();
+    const auto stored = filesIn(game.dataDir());
+    const std::string refusal = "tilvane: the game is already running with the data folder " + game.dataDir().string();
+    const auto startSecondCopy = [&](const std::string& variable) {
+        return Process({game.program()}, game.environment({variable}));
+    };
+    {
+        SCOPED_TRACE("without a display");
+        EXPECT_THAT(startSecondCopy("SDL_VIDEODRIVER=dummy").finish(), FieldsAre(1, testing::StartsWith(refusal)));
+    }
+    constexpr Spot MIDDLE = {160, 284};
+    const std::tuple<const char*, std::function<void(Process&)>, int> endings[] = {
+        {"SIGTERM", [](Process& copy) { copy.send(SIGTERM); }, -SIGTERM},
+        {"SIGINT", [](Process& copy) { copy.send(SIGINT); }, -SIGINT},
+        {"SIGHUP", [](Process& copy) { copy.send(SIGHUP); }, -SIGHUP},
+        {"a click", [&](Process&) { screen.click(MIDDLE); }, 1},
+        {"its time", [](Process&) {}, 1},
+    };
+    for (const auto& [name, end, exitCode] : endings) {
+        SCOPED_TRACE(name);
+        Process second = startSecondCopy(screen.variable());
+        second.waitUntil("the notice", [&] { return screen.windowsNamed("Tilvane") == 2; });
+        end(second);
+        EXPECT_THAT(second.finish(), FieldsAre(exitCode, testing::StartsWith(refusal)));
+        process->waitUntil("the notice to go", [&] { return screen.windowsNamed("Tilvane") == 1; });
+    }
+    EXPECT_EQ(filesIn(game.dataDir()), stored);
+
+    openAndCloseSettings();
+    discard();
+    quit();
+    EXPECT_EQ(savedDiscards(), 1);
+
+    // However the holder ends, the next copy gets in.
+    openTable();
+    process->send(SIGKILL);
+    openTable();
+    findSameHand();
+    quit();
 }
 
 TEST_F(WindowTest, ReachesTheMenuThroughASymlinkWithoutAWord) {

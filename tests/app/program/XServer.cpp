@@ -78,6 +78,30 @@ void XServer::kill() {
     mServer.finish();
 }
 
+int XServer::windowsNamed(const std::string& title) const {
+    // A window may go while it is looked at, and Xlib's own handler would end the test for that.
+    const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(mConnection, DefaultRootWindow(mConnection), &root, &parent, &children, &count);
+    int named = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes attributes{};
+        char* name = nullptr;
+        if (XGetWindowAttributes(mConnection, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
+            XFetchName(mConnection, children[i], &name) != 0 && name == title) {
+            ++named;
+        }
+        if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    XSync(mConnection, False);
+    XSetErrorHandler(previousHandler);
+    return named;
+}
+
 void XServer::waitUntilEmpty() {
     mServer.waitUntil("an empty screen", [this] { return window() == None; });
 }
