@@ -107,6 +107,7 @@ private:
     void cmdRecvReaction(const JsonCmd& reply);
     void kyokuLoopAfterReaction(const JsonCmd& reply);
     void kyokuLoopAfterMove(const JsonCmd& reply);
+    void saveIfKyokuOver(const JsonCmd& reply);
     void kyokuLoopEnd(const JsonCmd& reply);
     void reportTotalScore();
     void setBlinkHaiKyokuEnd(const KyokuEndData& result);
