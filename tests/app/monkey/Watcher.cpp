@@ -215,10 +215,19 @@ void Watcher::checkRestoredMatch(const GameScene& table) {
 }
 
 // The move that ends a hand puts the match away, though a computer player may make it as the table comes back. A
-// restored result is noted again, and is the same.
+// restored result is noted again, and is the same. Loading it would disturb the match in play, so only what it stores
+// is compared at once.
 void Watcher::noteKyokuEnd(const GameScene& table) {
     const bool isOver = matchOf(table).taku().mAgariType.has_value();
-    if (isOver && !mWasKyokuOver) mPutAway = describe(matchOf(table));
+    if (isOver && !mWasKyokuOver) {
+        mPutAway = describe(matchOf(table));
+        const auto saved = SavedMatch::read();
+        const SavedMatch shown = matchOf(table).save2(EngineState::WaitInitKyoku);
+        require(saved && saved->gameSeed == shown.gameSeed && saved->tonpuLog == shown.tonpuLog &&
+                    std::ranges::equal(saved->playerInstance, shown.playerInstance, {}, &SavedPlayer::score,
+                                       &SavedPlayer::score),
+                "the hand has ended, but the match saved is another");
+    }
     mWasKyokuOver = isOver;
 }
 
