@@ -25,6 +25,12 @@ SceneMCParam topRowItem(SceneMCParam row) {
     return row;
 }
 
+// Reading a setting, a statistic or a rule leaves the match as it was saved.
+bool changesMatch(std::string_view word) {
+    using namespace MahjongCMD;
+    return word != GET_SETTING && word != GET_SCORE && word != GET_RULE;
+}
+
 }  // namespace
 
 GameScene::GameScene()
@@ -149,7 +155,11 @@ void GameScene::recalcLayout() {
 JsonCmd GameScene::sendCmd(std::string_view word, std::vector<JsonCmd::Param> params) {
     JsonCmd reply = mGameEngine.recvCmd(JsonCmd::create(word, std::move(params)));
     mEngineState = reply.engineState;
-    mIsSaved = word == MahjongCMD::RECV_SAVE && reply.result;
+    if (word == MahjongCMD::RECV_SAVE) {
+        mIsSaved = reply.result;
+    } else if (changesMatch(word)) {
+        mIsSaved = false;
+    }
     return reply;
 }
 

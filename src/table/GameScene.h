@@ -107,6 +107,7 @@ private:
     void cmdRecvReaction(const JsonCmd& reply);
     void kyokuLoopAfterReaction(const JsonCmd& reply);
     void kyokuLoopAfterMove(const JsonCmd& reply);
+    void saveIfKyokuOver(const JsonCmd& reply);
     void kyokuLoopEnd(const JsonCmd& reply);
     void reportTotalScore();
     void setBlinkHaiKyokuEnd(const KyokuEndData& result);
@@ -163,7 +164,7 @@ private:
     bool mNakiSkip = false;
 
     bool mIsLoaded = false;
-    bool mIsSaved = false;  // The saved match is the engine's, as no command has been sent since the save.
+    bool mIsSaved = false;  // The saved match is the engine's: nothing that changes it has been sent since.
     bool mIsPaused = false;
     std::shared_ptr<Popup> mPausePopup;
     std::shared_ptr<Popup> mNewMenu;  // Only while it is open.

@@ -87,6 +87,7 @@ void GameScene::inputAction(const std::string& tonpuStr, Pace pace) {
     if (mEngineState != EngineState::WaitAction) return;
     const JsonCmd reply = sendCmd(MahjongCMD::RECV_ACTION, {tonpuStr});
     if (!reply.result) return;
+    saveIfKyokuOver(reply);
     disableHumanInputType();
     if (pace == Pace::AtOnce) {
         cmdRecvAction(reply);
@@ -132,6 +133,7 @@ void GameScene::inputReaction(const std::string& tonpuStr, Pace pace) {
     if (mEngineState != EngineState::WaitReaction) return;
     const JsonCmd reply = sendCmd(MahjongCMD::RECV_REACTION, {tonpuStr});
     if (!reply.result) return;
+    saveIfKyokuOver(reply);
     disableHumanInputType();
     cmdRecvReaction(reply);
     if (pace == Pace::AtOnce) mMainTimeline.completeForce();
@@ -159,6 +161,12 @@ void GameScene::kyokuLoopAfterMove(const JsonCmd& reply) {
     } else if (isKyokuOver(reply.engineState)) {
         kyokuLoopEnd(reply);
     }
+}
+
+// The move that ends a hand, or the match, is kept at once, so that a crash or a power cut costs at most the hand in
+// play. The save comes back as this hand's result, with its points counted once.
+void GameScene::saveIfKyokuOver(const JsonCmd& reply) {
+    if (isKyokuOver(reply.engineState)) save();
 }
 
 void GameScene::kyokuLoopEnd(const JsonCmd& reply) {

@@ -127,6 +127,9 @@ bool GameScene::load() {
     reset();
     const JsonCmd reply = sendCmd(MahjongCMD::RECV_LOAD);
     const LoadData* saved = reply.result ? reply.recvDataAs<LoadData>() : nullptr;
+
+    // The engine holds the saved match from here, and a computer player may end its hand before the restore is over.
+    mIsLoaded = saved != nullptr;
     const bool isRestored = saved && restoreGame(*saved);
     if (!isRestored) onNextGame();
     mIsLoaded = true;

@@ -62,6 +62,12 @@ TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
         {Device::Android, 7008, 1300},
         {Device::IPhone, 20034, 1800},
         {Device::Desktop, 30011, 100},
+        // The app was closed while a table that had let a computer player move faded in, and saved what it had reached.
+        {Device::IPhone, 40007, 600},
+        {Device::Desktop, 40043, 450},
+        {Device::IPhone, 40048, 2450},
+        {Device::Desktop, 40069, 2300},
+        {Device::IPhone, 40073, 1300},
     };
     Census census;
     for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);

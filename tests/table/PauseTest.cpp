@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "TableTest.h"
+#include "base/File.h"
 #include "screens/MenuScene.h"
 #include "screens/ScoreScene.h"
 
@@ -96,9 +99,11 @@ TEST_F(Pause, ARestartAtAnyMomentGivesTheHandAsItWasDealt) {
         const auto isRival = [](const Player& seat) { return seat.isRichi() && !seat.isHuman(); };
         return at.turn() && at.turn()->tsumoAgariActionData && std::ranges::any_of(at.taku.mPlayers, isRival);
     };
+    const std::filesystem::path saveFile = app.dataDir() / "Save.json";
     for (const PositionTest& start : {PositionTest(offersRichi), PositionTest(offersTsumoBesideARichi),
                                       offersAnswer(MoveLetter::Win), offersAnswer(MoveLetter::Chi)}) {
         savePosition(Style::Closed, start);
+        const std::string saved = readFile(saveFile);
         std::vector<std::string> dealt;
         for (int frames = -1; frames < 30 && !HasFailure(); frames += frames < 8 ? 1 : 3) {
             SCOPED_TRACE(frames);
@@ -113,8 +118,10 @@ TEST_F(Pause, ARestartAtAnyMomentGivesTheHandAsItWasDealt) {
             EXPECT_THAT(human().mKawa, IsEmpty());
             EXPECT_EQ(PopupStack::i().size(), 0);
 
-            // Without a hide nothing is saved, so the next launch stands at the start again.
-            app.relaunch();
+            // A hand that has ended is saved, so the next launch is put back at the start.
+            app.quit();
+            std::ofstream(saveFile) << saved;
+            app.launch();
         }
     }
 }

@@ -5,7 +5,9 @@
 #include "TableTest.h"
 #include "base/File.h"
 #include "engine/sim/MatchSim.h"
+#include "engine/sim/SavedMatch.h"
 #include "engine/sim/Tenpai.h"
+#include "support/MatchChecks.h"
 
 namespace tilvane::test {
 namespace {
@@ -14,12 +16,34 @@ std::vector<std::string> record(const GameScene& table) {
     return table.getGameEngine().matchSim().tonpuLog().lines().mLogKyokuHaifuList;
 }
 
+std::vector<int> totals(const Taku& taku) {
+    std::vector<int> points;
+    for (const Player& seat : taku.mPlayers) points.push_back(seat.mScore);
+    return points;
+}
+
+std::string savedState() {
+    const auto saved = SavedMatch::read();
+    return saved ? saved->stateWord : "nothing";
+}
+
 class Restore : public TableTest {
 protected:
+    explicit Restore(TestAppOptions options = {}) : TableTest(std::move(options)) {}
+
     void leaveAndComeBack(Prompt prompt) {
+        comeBack(prompt, [this] { player.leave(); });
+    }
+
+    // As a phone may end the app, or a crash or a power cut: nothing is said, and nothing more is saved.
+    void killAndComeBack(Prompt prompt) {
+        comeBack(prompt, [this] { app.relaunch(); });
+    }
+
+    void comeBack(Prompt prompt, const std::function<void()>& goAway) {
         const auto table = describeTable(scene());
         const auto texts = settledTexts();
-        player.leave();
+        goAway();
         player.enter();
 
         // A finished match comes back on its last hand's result.
@@ -55,6 +79,37 @@ TEST_F(Restore, GivesTheTableThatWasLeftAtEveryKindOfPrompt) {
         player.playUntil(Prompt::Turn);
     }
     EXPECT_THAT(leftAt, ElementsAre(Prompt::Turn, Prompt::Call, Prompt::KyokuEnd, Prompt::GameEnd));
+}
+
+// Each hand that has ended comes back as its result, and the match goes on from there with its points counted once.
+TEST_F(Restore, AKillAfterAHandHasEndedGivesItsResultAndTheMatchGoesOnFromIt) {
+    Setting::i().set(Setting::GAME_MODE, Setting::GAME_MODE_TONPU);
+    player.enter();
+    do {
+        player.playUntil(Prompt::KyokuEnd);
+        const auto settled = totals(player.taku());
+        killAndComeBack(Prompt::KyokuEnd);
+        EXPECT_EQ(totals(player.taku()), settled);
+        EXPECT_EQ(countAllPoints(player.taku()), SEAT_NUM * START_SCORE);
+        player.play();
+    } while (player.waitForPrompt() != Prompt::GameEnd && !HasFailure());
+    EXPECT_EQ(savedState(), "wait_init_game");
+    killAndComeBack(Prompt::GameEnd);
+}
+
+// The table that comes back at a computer player's turn asks for that move at once, before the restore is over.
+TEST_F(Restore, AHandThatAComputerPlayerEndsAsTheTableComesBackIsKeptToo) {
+    player.enterAt([](const Position& at) { return isPlainTurn(at) && at.taku.getRestTsumoNum() == 1; });
+    player.makeMove(chooseAction(player.style, player.taku(), *scene().getBeforeActionData()));
+    app.deactivate();
+    ASSERT_EQ(savedState(), "wait_action");
+    ASSERT_FALSE(player.taku().isHumanPlayerTurn());
+
+    app.relaunch();
+    player.enter();
+    EXPECT_EQ(savedState(), "wait_init_kyoku");
+    ASSERT_EQ(player.waitForPrompt(), Prompt::KyokuEnd);
+    killAndComeBack(Prompt::KyokuEnd);
 }
 
 TEST_F(Restore, AWinComesBackAtOnceAndInSilenceWithItsTileAndTheTotals) {
@@ -129,9 +184,9 @@ TEST_F(Restore, AHideBeforeTheLoadLeavesTheSavedMatchAlone) {
 }
 
 // Windows and Mac lose the focus too often for a save each time, so only putting the table away keeps the match.
-class RestoreOnPC : public TableTest, public testing::WithParamInterface<const char*> {
+class RestoreOnPC : public Restore, public testing::WithParamInterface<const char*> {
 protected:
-    RestoreOnPC() : TableTest({.desktopOs = GetParam()}) {}
+    RestoreOnPC() : Restore({.desktopOs = GetParam()}) {}
 };
 
 TEST_P(RestoreOnPC, AHideKeepsNothingButLeavingTheTableOrClosingTheAppKeepsTheMatch) {
@@ -165,6 +220,29 @@ TEST_P(RestoreOnPC, AHideKeepsNothingButLeavingTheTableOrClosingTheAppKeepsTheMa
         EXPECT_THAT(std::span(played), testing::ElementsAreArray(restored.data(), played.size()));
         player.leave();
     }
+}
+
+// A close just after the hand's end has nothing to add, and one after the next deal keeps that deal.
+TEST_P(RestoreOnPC, AHandsEndIsKeptAtOnceThoughAHideKeepsNothing) {
+    const std::filesystem::path saveFile = app.dataDir() / "Save.json";
+    player.enterAt(isPlainTurn);
+    player.playUntil(Prompt::KyokuEnd);
+    ASSERT_EQ(savedState(), "wait_init_kyoku");
+    const std::string settled = readFile(saveFile);
+    std::ofstream(saveFile) << "untouched";
+    app.close();
+    EXPECT_EQ(readFile(saveFile), "untouched");
+    std::ofstream(saveFile) << settled;
+    app.activate();
+
+    comeBack(Prompt::KyokuEnd, [this] {
+        app.deactivate();
+        app.relaunch();
+    });
+    player.play();
+    player.waitForPrompt();
+    app.close();
+    EXPECT_NE(readFile(saveFile), settled);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestoreOnPC, testing::Values("Windows 10", "Mac OS X 10.15"));

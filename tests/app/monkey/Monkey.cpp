@@ -228,7 +228,8 @@ void Monkey::restart() {
     tapTextIfShown(oneIn(3) ? _("新規ゲーム") : _("局の最初から"));
 }
 
-// As the desktop ends the app: out of the foreground, then closed. The watcher sees the table hide on the way.
+// As the desktop ends the app: out of the foreground, then closed. The watcher sees the table hide on the way, and
+// hears the close, which a table still fading in has not been told to hide before.
 void Monkey::relaunchOrderly() {
     mApp.close();
     mWatcher.look();

@@ -119,10 +119,11 @@ void Watcher::attach() {
         mWasSheetAnnounced = isAnnouncedSheetOpen();
         look();
     });
+    mClosing = Lifecycle::i().closing.connect([this] { noteClosing(); });
 }
 
 void Watcher::forgetTable() {
-    mHasTableMatch = mIsTableHidden = false;
+    mHasTableMatch = mIsTableHidden = mWasKyokuOver = false;
     mStandstill.clear();
 }
 
@@ -142,6 +143,7 @@ void Watcher::look() {
         forgetTable();
     } else if (matchOf(*table).taku().hasKyoku()) {
         if (!std::exchange(mHasTableMatch, true)) checkRestoredMatch(*table);
+        noteKyokuEnd(*table);
         checkStandstill(*table);
     }
 }
@@ -180,7 +182,8 @@ void Watcher::checkPopupFits(Popup* popup) const {
     }
 }
 
-// A table that is still fading in counts as in view.
+// A table that is still fading in counts as in view, since it hears that it is hidden only once it has arrived. A close
+// puts its match away at once, though.
 bool Watcher::isHidden(const GameScene& table) const {
     const SceneManager& scenes = SceneManager::i();
     if (scenes.currentScene() != &table) return scenes.currentScene()->canPopScene();
@@ -209,6 +212,29 @@ void Watcher::checkRestoredMatch(const GameScene& table) {
     require(shown.gameSeed == saved->gameSeed && shown.yamaSeed == saved->yamaSeed,
             "the table did not come back to the saved hand");
     ++mCensus["reached: restored match"];
+}
+
+// The move that ends a hand puts the match away, though a computer player may make it as the table comes back. A
+// restored result is noted again, and is the same. Loading it would disturb the match in play, so only what it stores
+// is compared at once.
+void Watcher::noteKyokuEnd(const GameScene& table) {
+    const bool isOver = matchOf(table).taku().mAgariType.has_value();
+    if (isOver && !mWasKyokuOver) {
+        mPutAway = describe(matchOf(table));
+        const auto saved = SavedMatch::read();
+        const SavedMatch shown = matchOf(table).save2(EngineState::WaitInitKyoku);
+        require(saved && saved->gameSeed == shown.gameSeed && saved->tonpuLog == shown.tonpuLog &&
+                    std::ranges::equal(saved->playerInstance, shown.playerInstance, {}, &SavedPlayer::score,
+                                       &SavedPlayer::score),
+                "the hand has ended, but the match saved is another");
+    }
+    mWasKyokuOver = isOver;
+}
+
+// Closing puts away the match of any table that has one: in view, covered, on its way out or still fading in.
+void Watcher::noteClosing() {
+    const GameScene* table = findTable();
+    if (table && matchOf(*table).taku().hasKyoku()) mPutAway = describe(matchOf(*table));
 }
 
 void Watcher::checkSavedMatch() const {

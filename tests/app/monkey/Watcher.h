@@ -49,6 +49,8 @@ private:
     void checkStandstill(const GameScene& table);
     void checkRestoredMatch(const GameScene& table);
     void checkSavedMatch() const;
+    void noteKyokuEnd(const GameScene& table);
+    void noteClosing();
     void countPlaces(const GameScene* table);
     bool isHidden(const GameScene& table) const;
 
@@ -57,6 +59,7 @@ private:
     std::string mComplaint;
     DebugOutput mDebugOutput;
     Connection mFrames;
+    Connection mClosing;
     bool mWasSheetAnnounced = false;
 
     using Sightings = std::set<std::weak_ptr<DisplayObject>, std::owner_less<>>;
@@ -65,8 +68,9 @@ private:
 
     bool mHasTableMatch = false;
     bool mIsTableHidden = false;
+    bool mWasKyokuOver = false;
     std::string mStandstill;  // How far the game had come at the last look, if it was paused then.
-    std::string mPutAway;     // The match as it stood when its table was last hidden.
+    std::string mPutAway;     // The match as it stood when its table last saved it.
 };
 
 }  // namespace tilvane::test
