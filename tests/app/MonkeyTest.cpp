@@ -68,6 +68,8 @@ TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
         {Device::IPhone, 40048, 2450},
         {Device::Desktop, 40069, 2300},
         {Device::IPhone, 40073, 1300},
+        // The player tapped the kan button of a call bar still fading out, not that of the turn which had just come.
+        {Device::IPhone, 4500012, 750},
     };
     Census census;
     for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);

@@ -1,6 +1,7 @@
 #include "support/app/TablePlayer.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "base/Format.h"
@@ -17,6 +18,13 @@ namespace {
 
 // With the automatic discard a riichi can leave the player unasked for the rest of a hand.
 constexpr double LONGEST_SILENCE = 120;
+
+bool isShown(const DisplayObject& object) {
+    for (const DisplayObject* line = &object; line; line = line->parent()) {
+        if (!line->isVisible()) return false;
+    }
+    return true;
+}
 
 template <class T>
 bool isOnTop() {
@@ -103,7 +111,7 @@ void TablePlayer::makeMove(const std::string& token) {
         tapTable();
     } else if (const MoveLetter letter = moves.front().code; letter == MoveLetter::Win) {
         seen.insert(turn ? "tsumo" : "ron");
-        mApp.tapText(turn ? _("ツ  モ") : _("ロ  ン"));
+        tapButton(turn ? _("ツ  モ") : _("ロ  ン"));
     } else if (letter == MoveLetter::Pon) {
         seen.insert("pon");
         pressButton(_("ポ  ン"), window->getPonList(), token);
@@ -121,7 +129,7 @@ void TablePlayer::makeMove(const std::string& token) {
     } else {
         if (moves.size() == 2) {
             seen.insert("riichi");
-            mApp.tapText(_("リーチ"));
+            tapButton(_("リーチ"));
         }
         discard(moves.back());
     }
@@ -143,9 +151,25 @@ void TablePlayer::discard(const ActionData& move) {
     tap(*hai);
 }
 
+// The frontmost that takes a tap: the bar of the last decision may still be fading out where the new one stands, and
+// both bars have a kan button.
+void TablePlayer::tapButton(const std::string& label) {
+    const Stage& stage = Display::i().stage();
+    const Rect screen{0, 0, stage.stageWidth(), stage.stageHeight()};
+    const std::vector<ButtonCustom*> buttons = findAll<ButtonCustom>(scene());
+    for (const ButtonCustom* button : std::views::reverse(buttons)) {
+        if (button->text() == label && isShown(*button) && button->isTouchable() &&
+            screen.contains(button->globalBounds().centre())) {
+            tap(*button);
+            return;
+        }
+    }
+    throw std::runtime_error(format("no \"{0}\" button takes a tap: {1}", label, join(mApp.texts(), " | ")));
+}
+
 void TablePlayer::pressButton(const std::string& label, const std::vector<ActionData>& options,
                               const std::string& token) {
-    mApp.tapText(label);
+    tapButton(label);
     if (options.size() == 1) return;
     seen.insert("option row");
     const auto index = std::ranges::find(options, token, &ActionData::tonpuStr) - options.begin();

@@ -50,6 +50,7 @@ public:
 private:
     std::optional<Prompt> currentPrompt() const;
     void discard(const ActionData& move);
+    void tapButton(const std::string& label);
     void pressButton(const std::string& label, const std::vector<ActionData>& options, const std::string& token);
 
     TestApp& mApp;
