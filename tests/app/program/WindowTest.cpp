@@ -15,6 +15,7 @@
 #include "app/program/InstalledGame.h"
 #include "app/program/XServer.h"
 #include "base/File.h"
+#include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
 
 namespace tilvane::test {
@@ -292,6 +293,16 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     process->send(SIGKILL);
     openTable();
     findSameHand();
+    quit();
+}
+
+// An X server refuses an icon of about 2,000 pixels a side, and Xlib ends the program that set it.
+TEST_F(WindowTest, StartsWithAnIconOfAnySize) {
+    constexpr int SIDE = 2048;
+    const Bitmap icon{SIDE, SIDE, std::vector<std::uint32_t>(SIDE * SIDE, 0xFF20A040)};
+    ASSERT_TRUE(SdlPictureFiles().writePng(icon, game.root() / "share/tilvane/icon.png"));
+    launch(game.program());
+    process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     quit();
 }
 
