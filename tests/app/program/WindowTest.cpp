@@ -17,6 +17,7 @@
 #include "base/File.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
+#include "support/Impostors.h"
 
 namespace tilvane::test {
 namespace {
@@ -293,6 +294,16 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     process->send(SIGKILL);
     openTable();
     findSameHand();
+    quit();
+}
+
+// The notice opens its font by itself, since the game's fonts do not exist yet when it is shown.
+TEST_F(WindowTest, ASecondCopyEndsAtOnceWithAFifoForTheNoticesFont) {
+    launch(game.program());
+    process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
+    plant(Impostor::Fifo, game.root() / "share/tilvane/fonts/migmix-1p-regular.ttf");
+    Process second({game.program()}, game.environment({screen.variable()}));
+    EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game is already running")));
     quit();
 }
 
