@@ -230,6 +230,22 @@ TEST(SdlFiles, ArePicturesSoundsAndFontsOnlyWhenTheyAreRegularFiles) {
     }
 }
 
+// The decoder takes memory for every pixel that a header declares before it reads one, 40 GB for a file of 4 kB.
+TEST(SdlFiles, RefusesAPictureOfMoreThanItsLargestSideBeforeDecodingIt) {
+    const TempFolder folder;
+    const auto file = folder.path() / "picture.png";
+    constexpr int LARGEST = SdlPictureFiles::LARGEST_SIDE;
+    const struct {
+        int width, height;
+        bool isRead;
+    } cases[] = {{LARGEST, 1, true}, {1, LARGEST, true}, {LARGEST + 1, 1, false}, {1, LARGEST + 1, false}};
+    for (const auto& [width, height, isRead] : cases) {
+        const Bitmap picture{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+        ASSERT_TRUE(SdlPictureFiles().writePng(picture, file));
+        EXPECT_EQ(SdlPictureFiles().read(file).has_value(), isRead) << width << "x" << height;
+    }
+}
+
 TEST(SdlDesktop, TakesTheLanguageFromTheLocale) {
     const std::array<const char*, 4> cases[] = {
         {"", "", "ja_JP.UTF-8", "ja"},

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include "host/sdl/SdlDesktop.h"
+#include "host/sdl/SdlFileStream.h"
 #include "host/sdl/SdlHandle.h"
 #include "host/sdl/SdlSubsystem.h"
 
@@ -72,8 +73,10 @@ void showNotice(const std::string& title, const std::string& lines) {
     const SdlSubsystem video(SDL_INIT_VIDEO);
     if (!hasDisplay(video) || TTF_Init() != 0) return;
     {
+        // Opened as the game's fonts are, so that a FIFO in the font's place cannot hold the notice for ever.
         const SdlHandle<TTF_Font> font(
-            TTF_OpenFont((programAssetDir() / "fonts/migmix-1p-regular.ttf").c_str(), FONT_SIZE), TTF_CloseFont);
+            TTF_OpenFontRW(openFileStream(programAssetDir() / "fonts/migmix-1p-regular.ttf"), 1, FONT_SIZE),
+            TTF_CloseFont);
         if (!font) return TTF_Quit();
         const SdlHandle<SDL_Surface> text(TTF_RenderUTF8_Blended_Wrapped(font.get(), lines.c_str(), TEXT, 0),
                                           SDL_FreeSurface);

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "host/sdl/SdlSurface.h"
+#include "platform/display/Resample.h"
 
 namespace tilvane {
 namespace {
@@ -21,6 +22,10 @@ constexpr double MOST_ASPECT = 2.4;
 // The shares of the display's height between which a new window is kept.
 constexpr double LEAST_OF_DISPLAY = 0.7;
 constexpr double MOST_OF_DISPLAY = 0.9;
+
+// A window manager shows the icon at a few dozen pixels. An X server refuses one of about 2,000 pixels a side, and Xlib
+// then ends the game, so a larger picture is scaled down to this first.
+constexpr int LARGEST_ICON_SIDE = 256;
 
 SdlWindow::Size sizeForDisplay() {
     SDL_Rect usable;
@@ -71,7 +76,10 @@ SdlWindow::SdlWindow(const std::string& title, std::optional<Size> size)
 }
 
 void SdlWindow::setIcon(const Bitmap& icon) {
-    SDL_SetWindowIcon(mWindow.get(), surfaceOver(icon).get());
+    const double scale = std::min(1.0, static_cast<double>(LARGEST_ICON_SIDE) / std::max({icon.width, icon.height, 1}));
+    const auto scaled = [scale](int side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
+    const Bitmap shown = scale < 1 ? resample(icon, scaled(icon.width), scaled(icon.height)) : icon;
+    SDL_SetWindowIcon(mWindow.get(), surfaceOver(shown).get());
 }
 
 void SdlWindow::showHandCursor(bool hand) {

@@ -15,7 +15,9 @@
 #include "app/program/InstalledGame.h"
 #include "app/program/XServer.h"
 #include "base/File.h"
+#include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
+#include "support/Impostors.h"
 
 namespace tilvane::test {
 namespace {
@@ -292,6 +294,26 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     process->send(SIGKILL);
     openTable();
     findSameHand();
+    quit();
+}
+
+// The notice opens its font by itself, since the game's fonts do not exist yet when it is shown.
+TEST_F(WindowTest, ASecondCopyEndsAtOnceWithAFifoForTheNoticesFont) {
+    launch(game.program());
+    process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
+    plant(Impostor::Fifo, game.root() / "share/tilvane/fonts/migmix-1p-regular.ttf");
+    Process second({game.program()}, game.environment({screen.variable()}));
+    EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game is already running")));
+    quit();
+}
+
+// An X server refuses an icon of about 2,000 pixels a side, and Xlib ends the program that set it.
+TEST_F(WindowTest, StartsWithAnIconOfAnySize) {
+    constexpr int SIDE = 2048;
+    const Bitmap icon{SIDE, SIDE, std::vector<std::uint32_t>(SIDE * SIDE, 0xFF20A040)};
+    ASSERT_TRUE(SdlPictureFiles().writePng(icon, game.root() / "share/tilvane/icon.png"));
+    launch(game.program());
+    process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     quit();
 }
 
