@@ -1,6 +1,7 @@
 #include "base/DataFolderLock.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -20,6 +21,10 @@ namespace fs = std::filesystem;
 
 // The stores' draft has a lock of its own on the folder, for the moments of a write; this one lasts for the run.
 constexpr const char* LOCK_NAME = "tilvane.lock";
+
+// The longest name that is written in the folder: a store's draft, such as Setting.json.new, or one of its files kept
+// aside as Setting.json.damaged-N. The lock's own is shorter, so a folder may take the lock and then no store.
+constexpr std::size_t LONGEST_NAME = 24;
 
 // Never through a link, and never anything but a regular file, so that only regular files are ever locked. What stands
 // in the way may then be moved aside without taking the lock from another copy.
@@ -60,6 +65,9 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     // read-only mount even for root, who may write whatever the permissions say.
     if (!mIsHeldElsewhere && !mWhyUnwritable && ::access(folder.c_str(), W_OK | X_OK) != 0) {
         mWhyUnwritable = reason(folder, errno);
+    }
+    if (!mIsHeldElsewhere && !mWhyUnwritable && folder.string().size() + 1 + LONGEST_NAME >= PATH_MAX) {
+        mWhyUnwritable = reason(folder, ENAMETOOLONG);
     }
 }
 

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <sched.h>
@@ -66,6 +69,17 @@ TEST(DataFolderLock, KeepsWhateverStandsInTheLocksPlaceWhole) {
     EXPECT_FALSE(fs::exists(elsewhere.path() / "none"));
 }
 
+// A folder whose path leaves room for `name` in it and for nothing longer. PATH_MAX counts the closing NUL.
+fs::path folderWithRoomFor(std::string_view name, const fs::path& base) {
+    const std::size_t length = PATH_MAX - 2 - name.size();
+    fs::path folder = fs::absolute(base);
+    while (folder.string().size() < length) {
+        folder /= std::string(std::clamp<std::size_t>(length - folder.string().size() - 1, 1, NAME_MAX), 'd');
+    }
+    fs::create_directories(folder);
+    return folder;
+}
+
 // The tests run as root, for whom permissions say nothing, so the cases that hold for anyone come first.
 TEST(DataFolderLock, SaysWhyAFolderCannotBeWritten) {
     const test::TempFolder home;
@@ -82,6 +96,8 @@ TEST(DataFolderLock, SaysWhyAFolderCannotBeWritten) {
         std::string reason;
     } cases[] = {
         {"a path at the length limit", test::makeFolderAtTheLengthLimit(home.path()), "File name too long"},
+        {"room for the lock but not for a store's draft", folderWithRoomFor("tilvane.lock", home.path() / "a"),
+         "File name too long"},
         {"a file in the folder's place", file, "Not a directory"},
         {"a folder under a file", file / "data", "cannot make"},
         {"no permission to write", unwritable, "Permission denied"},
@@ -93,6 +109,8 @@ TEST(DataFolderLock, SaysWhyAFolderCannotBeWritten) {
         EXPECT_FALSE(lock.isHeldElsewhere());
         EXPECT_THAT(lock.whyUnwritable(), Optional(testing::HasSubstr(reason)));
     }
+    EXPECT_EQ(DataFolderLock(folderWithRoomFor("Setting.json.damaged-100", home.path() / "b")).whyUnwritable(),
+              std::nullopt);
 }
 
 // A mount of its own is made in a process of its own, so that nothing of it outlives the test.
