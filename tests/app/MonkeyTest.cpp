@@ -68,6 +68,8 @@ TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
         {Device::IPhone, 40048, 2450},
         {Device::Desktop, 40069, 2300},
         {Device::IPhone, 40073, 1300},
+        // A table hidden before its match was restored let a computer player move, and saved that when it was left.
+        {Device::Desktop, 6000025, 420},
     };
     Census census;
     for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);
