@@ -70,6 +70,8 @@ TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
         {Device::IPhone, 40073, 1300},
         // The player tapped the kan button of a call bar still fading out, not that of the turn which had just come.
         {Device::IPhone, 4500012, 750},
+        // A table hidden before its match was restored let a computer player move, and saved that when it was left.
+        {Device::Desktop, 6000025, 420},
     };
     Census census;
     for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);

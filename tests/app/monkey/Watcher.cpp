@@ -123,7 +123,8 @@ void Watcher::attach() {
 }
 
 void Watcher::forgetTable() {
-    mHasTableMatch = mIsTableHidden = mWasKyokuOver = false;
+    mHasTableMatch = mWasKyokuOver = false;
+    mCover = {};
     mStandstill.clear();
 }
 
@@ -184,16 +185,35 @@ void Watcher::checkPopupFits(Popup* popup) const {
 
 // A table that is still fading in counts as in view, since it hears that it is hidden only once it has arrived. A close
 // puts its match away at once, though.
-bool Watcher::isHidden(const GameScene& table) const {
+bool Watcher::Cover::isHidden() const {
+    return place == Place::Leaving || place == Place::Covered ||
+           (place == Place::Current && (isInactive || isUnderSheet));
+}
+
+// Being replaced or covered saves, even when the table was out of view already: one restored then has let a computer
+// player move since. Arriving out of view saves; being uncovered does not.
+bool Watcher::Cover::isSavedSince(const Cover& before) const {
+    if (place == Place::Leaving) return before.place == Place::Current;
+    if (place != Place::Current) return false;
+    if (before.place == Place::Entering) return isInactive || isUnderSheet;
+    return before.place == Place::Current &&
+           ((isInactive && !before.isInactive) || (isUnderSheet && !before.isUnderSheet));
+}
+
+Watcher::Cover Watcher::coverOf(const GameScene& table) const {
     const SceneManager& scenes = SceneManager::i();
-    if (scenes.currentScene() != &table) return scenes.currentScene()->canPopScene();
-    return scenes.isTransitioning() || !Lifecycle::i().isActive() || mWasSheetAnnounced;
+    if (scenes.currentScene() != &table) {
+        return {.place = scenes.currentScene()->canPopScene() ? Cover::Place::Covered : Cover::Place::Entering};
+    }
+    return {.place = scenes.isTransitioning() ? Cover::Place::Leaving : Cover::Place::Current,
+            .isInactive = !Lifecycle::i().isActive(),
+            .isUnderSheet = mWasSheetAnnounced};
 }
 
 void Watcher::checkStandstill(const GameScene& table) {
-    const bool wasHidden = std::exchange(mIsTableHidden, isHidden(table));
-    if (mIsTableHidden && !wasHidden) mPutAway = describe(matchOf(table));
-    require(table.isPaused() || !mIsTableHidden, "the table is hidden but not paused");
+    const Cover lastCover = std::exchange(mCover, coverOf(table));
+    if (mCover.isSavedSince(lastCover)) mPutAway = describe(matchOf(table));
+    require(table.isPaused() || !mCover.isHidden(), "the table is hidden but not paused");
     require(table.isPaused() || !isNewMenuOpen(), "the game runs behind its menu");
 
     const std::string before = std::exchange(mStandstill, table.isPaused() ? progressOf(table) : "");
@@ -205,7 +225,7 @@ void Watcher::checkStandstill(const GameScene& table) {
 // A computer player may have moved at once, so only the seeds can be compared. A table that was hidden before it had
 // its match has put nothing away.
 void Watcher::checkRestoredMatch(const GameScene& table) {
-    mIsTableHidden = isHidden(table);
+    mCover = coverOf(table);
     const auto saved = SavedMatch::read();
     if (!saved) return;
     const SavedMatch shown = matchOf(table).save2(EngineState::WaitAction);

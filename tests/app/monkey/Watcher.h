@@ -43,6 +43,18 @@ public:
     const std::vector<std::string>& places() const { return mPlaces; }
 
 private:
+    // Where a table stands among the scenes, and what else keeps it from view. It hears of each cover as it comes, but
+    // only while it is the current scene and no transition runs, and it saves at each.
+    struct Cover {
+        enum class Place { Entering, Current, Leaving, Covered };  // Leaving: being replaced, or being covered.
+        Place place = Place::Entering;
+        bool isInactive = false;
+        bool isUnderSheet = false;
+
+        bool isHidden() const;
+        bool isSavedSince(const Cover& before) const;
+    };
+
     void forgetTable();
     void checkLifetimes(const GameScene* table);
     void checkPopupFits(Popup* popup) const;
@@ -52,7 +64,7 @@ private:
     void noteKyokuEnd(const GameScene& table);
     void noteClosing();
     void countPlaces(const GameScene* table);
-    bool isHidden(const GameScene& table) const;
+    Cover coverOf(const GameScene& table) const;
 
     Census& mCensus;
     std::vector<std::string> mPlaces;
@@ -67,7 +79,7 @@ private:
     Sightings mPopups;
 
     bool mHasTableMatch = false;
-    bool mIsTableHidden = false;
+    Cover mCover;
     bool mWasKyokuOver = false;
     std::string mStandstill;  // How far the game had come at the last look, if it was paused then.
     std::string mPutAway;     // The match as it stood when its table last saved it.
