@@ -44,7 +44,7 @@ constexpr StoreWords STORES[] = {
 
 bool runGet(const StoreWords& words, JsonCmd& command) {
     if (command.params.empty() || command.params.size() > words.maxGetParams) return false;
-    command.recvData = words.reply(words.store().getApplied(command.textParam(0), command.intParam(1)));
+    command.recvData = words.reply(words.store().get(command.textParam(0), command.intParam(1)));
     return true;
 }
 

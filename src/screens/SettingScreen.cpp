@@ -87,7 +87,7 @@ void SettingScreen::addSwitchRow(Rows& rows, std::string label, std::string_view
 
 int SettingScreen::getSetting(std::string_view key) {
     const auto reply = RecvDataGetSetting::get(sendCmd(MahjongCMD::GET_SETTING, {std::string(key)}).recvData);
-    return reply ? reply->value - lowestChoice(key) : 0;
+    return reply ? Setting::usableValue(key, reply->value) - lowestChoice(key) : 0;
 }
 
 void SettingScreen::setSetting(std::string_view key, int value) {

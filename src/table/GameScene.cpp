@@ -171,8 +171,12 @@ int GameScene::getRule(std::string_view key) {
     return getValue(MahjongCMD::GET_RULE, key);
 }
 
+int GameScene::getSetting(std::string_view key) {
+    return Setting::usableValue(key, getValue(MahjongCMD::GET_SETTING, key));
+}
+
 void GameScene::updateSettingGameSpeed() {
-    const int speed = getValue(MahjongCMD::GET_SETTING, Setting::GAME_SPEED);
+    const int speed = getSetting(Setting::GAME_SPEED);
     const double timeScale = speed > 0 ? speed / 100.0 : 1;
     mAnimationManager.setTimeScale(timeScale);
     mMainTimeline.setTimeScale(timeScale);
@@ -181,8 +185,8 @@ void GameScene::updateSettingGameSpeed() {
 
 void GameScene::updateSetting() {
     updateSettingGameSpeed();
-    mAutoDapaiAfterRichi = getValue(MahjongCMD::GET_SETTING, Setting::AUTO_DAPAI_AFTER_RICHI) != 0;
-    mNakiSkip = getValue(MahjongCMD::GET_SETTING, Setting::NAKI_SKIP) != 0;
+    mAutoDapaiAfterRichi = getSetting(Setting::AUTO_DAPAI_AFTER_RICHI) != 0;
+    mNakiSkip = getSetting(Setting::NAKI_SKIP) != 0;
     doAutoDapaiAfterRichi();
     doNakiSkip();
 }

@@ -89,6 +89,7 @@ private:
     ButtonTable buttonTable();
     JsonCmd sendCmd(std::string_view word, std::vector<JsonCmd::Param> params = {});
     int getValue(std::string_view word, std::string_view key);
+    int getSetting(std::string_view key);  // As the game goes by it, held to what the settings screen can write.
     void updateSetting();
     void updateSettingGameSpeed();
     void reset();

@@ -353,9 +353,11 @@ TEST_F(StoresTest, AStoredSettingIsAppliedAsAValueThatTheScreenCanWrite) {
             replaceFile(file("Setting"), content);
             Stores run = start();
             EXPECT_EQ(run.setting.getApplied(key), applied);
+            EXPECT_EQ(Setting::usableValue(key, value), applied);
+            // The command gives what is stored, as its callers have always been given it.
             JsonCmd command = JsonCmd::create("getS", {key});
             ASSERT_TRUE(runStoreCommand(command));
-            EXPECT_EQ(RecvDataGetSetting::get(command.recvData).value().value, applied);
+            EXPECT_EQ(RecvDataGetSetting::get(command.recvData).value().value, value);
             EXPECT_EQ(run.setting.get(key), value);
             EXPECT_EQ(readFile(file("Setting")), content);
         }

@@ -49,7 +49,7 @@ int defaultOf(std::string_view key) {
 
 Setting::Setting() : IntegerStore({{"Setting", "mDic", DEFAULTS}}) {}
 
-int Setting::applied(std::string_view key, int stored) const {
+int Setting::usableValue(std::string_view key, int stored) {
     if (key == GAME_SPEED && stored <= 0) return GAME_SPEED_BASE;
     const auto usable = std::ranges::find(USABLE, key, &Usable::key);
     if (usable == std::end(USABLE)) return stored;
@@ -59,6 +59,10 @@ int Setting::applied(std::string_view key, int stored) const {
         case Hold::Switch: return stored == OFF ? OFF : ON;
     }
     return stored;
+}
+
+int Setting::applied(std::string_view key, int stored) const {
+    return usableValue(key, stored);
 }
 
 }  // namespace tilvane

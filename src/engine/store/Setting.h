@@ -42,6 +42,10 @@ public:
 
     Setting();
 
+    // The value that the game goes by for a stored one: the nearest that the settings screen could have written, or
+    // the default where none is nearer. The commands give what is stored, so their readers hold it with this.
+    static int usableValue(std::string_view key, int stored);
+
 protected:
     int applied(std::string_view key, int stored) const override;
 };
