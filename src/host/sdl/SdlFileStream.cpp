@@ -19,7 +19,8 @@ SDL_RWops* openFileStream(const std::filesystem::path& file) {
             return nullptr;
         }
         SDL_RWops* stream = SDL_RWFromFP(opened.get(), SDL_TRUE);
-        if (stream) opened.release();
+        // The stream closes the file from here on.
+        if (stream) static_cast<void>(opened.release());
         return stream;
     } catch (const std::system_error& error) {
         debugLine(file.string(), "cannot be opened:", error.code().message());

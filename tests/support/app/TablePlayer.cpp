@@ -1,7 +1,6 @@
 #include "support/app/TablePlayer.h"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 #include "base/Format.h"
@@ -157,12 +156,13 @@ void TablePlayer::tapButton(const std::string& label) {
     const Stage& stage = Display::i().stage();
     const Rect screen{0, 0, stage.stageWidth(), stage.stageHeight()};
     const std::vector<ButtonCustom*> buttons = findAll<ButtonCustom>(scene());
-    for (const ButtonCustom* button : std::views::reverse(buttons)) {
-        if (button->text() == label && isShown(*button) && button->isTouchable() &&
-            screen.contains(button->globalBounds().centre())) {
-            tap(*button);
-            return;
-        }
+    const auto frontmost = std::find_if(buttons.rbegin(), buttons.rend(), [&](const ButtonCustom* button) {
+        return button->text() == label && isShown(*button) && button->isTouchable() &&
+               screen.contains(button->globalBounds().centre());
+    });
+    if (frontmost != buttons.rend()) {
+        tap(**frontmost);
+        return;
     }
     throw std::runtime_error(format("no \"{0}\" button takes a tap: {1}", label, join(mApp.texts(), " | ")));
 }
