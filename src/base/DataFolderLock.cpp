@@ -84,11 +84,7 @@ void DataFolderLock::take(const fs::path& file) {
     mNumber = openRegular(file, O_RDWR | O_CREAT);
     if (mNumber < 0 && standsInTheWay(errno)) {
         try {
-            const fs::path aside = asideName(file);
-            if (::rename(file.c_str(), aside.c_str()) == 0) {
-                debugLine("DataFolderLock", file.string(), "stood in the way and is kept as",
-                          aside.filename().string());
-            }
+            moveAside(file, file);
         } catch (const std::system_error&) {
         }
         mNumber = openRegular(file, O_RDWR | O_CREAT);

@@ -81,15 +81,6 @@ private:
     bool mWasPending = false;
 };
 
-// What a write cannot take the place of, a folder above all, would fail every save of the file for good. It is moved
-// whole beside the file instead, as a rename never follows a link nor empties a folder. False when that fails too.
-bool moveAside(const fs::path& place, const fs::path& file) {
-    const fs::path aside = asideName(file);
-    if (::rename(place.c_str(), aside.c_str()) != 0) return false;
-    debugLine("File", place.string(), "stood in the way and is kept as", aside.filename().string());
-    return true;
-}
-
 // The draft is made anew, never opened where it stands: a name planted there, a link or a second name of another file,
 // would have that file written in its place.
 void writeDurably(const fs::path& file, const fs::path& draft, std::string_view content) {
@@ -203,6 +194,13 @@ void replaceFile(const fs::path& file, std::string_view content) {
     }
     // Makes the rename durable. The new content is in place by now, so a refusal is no failure of the write.
     ::fsync(folder.get());
+}
+
+bool moveAside(const fs::path& place, const fs::path& file) {
+    const fs::path aside = asideName(file);
+    if (::rename(place.c_str(), aside.c_str()) != 0) return false;
+    debugLine("File", place.string(), "stood in the way and is kept as", aside.filename().string());
+    return true;
 }
 
 fs::path asideName(const fs::path& file) {

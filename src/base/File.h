@@ -35,6 +35,10 @@ void syncFoldersAbove(const std::filesystem::path& folder);
 // A folder standing in the file's place or in its draft's is moved whole to asideName(file) first.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
+// What stands in the way of a file, a folder above all, is moved whole to asideName(file), as a rename never follows a
+// link nor empties a folder. False when that fails.
+bool moveAside(const std::filesystem::path& place, const std::filesystem::path& file);
+
 // Where something in the file's place is kept once it is put out of the way: FILE.damaged-N, with the least N that
 // names nothing yet.
 std::filesystem::path asideName(const std::filesystem::path& file);
