@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Clock.h"
+#include "base/File.h"
 #include "host/sdl/SdlAudio.h"
 #include "host/sdl/SdlDesktop.h"
 #include "host/sdl/SdlEventLoop.h"
@@ -227,6 +228,31 @@ TEST(SdlFiles, ArePicturesSoundsAndFontsOnlyWhenTheyAreRegularFiles) {
         EXPECT_EQ(checkPromptly([&] { return !SdlPictureFiles().read(file); }), "held") << describe(impostor);
         EXPECT_EQ(checkPromptly([&] { return SdlAudio().load(file) == nullptr; }), "held") << describe(impostor);
         EXPECT_EQ(checkPromptly(isFontRefused), "held") << describe(impostor);
+    }
+}
+
+// A BMP of 24 bits a pixel that holds a single pixel, whatever it declares.
+std::string bmp(std::uint32_t width, std::uint32_t height) {
+    const auto word = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xFF);
+        return text;
+    };
+    const std::string pixel = "\x7f\x7f\x7f";
+    return "BM" + word(54 + 4, 4) + word(0, 4) + word(54, 4) + word(40, 4) + word(width, 4) + word(height, 4) +
+           word(1, 2) + word(24, 2) + std::string(24, '\0') + pixel + '\0';
+}
+
+// Each installed picture is a PNG, and what the file holds is not decoded as anything else, however it is named: a
+// decoder takes memory for every pixel that a header declares before it reads one.
+TEST(SdlFiles, ReadsAPictureOnlyAsAPng) {
+    const TempFolder folder;
+    const auto file = folder.path() / "icon.png";
+    using namespace std::literals;
+    const std::string cases[] = {bmp(1, 1), bmp(40000, 40000), "P6\n1 1\n255\n\xff\0\0"s, "P6\n40000 40000\n255\n"s};
+    for (const std::string& content : cases) {
+        replaceFile(file, content);
+        EXPECT_EQ(checkPromptly([&] { return !SdlPictureFiles().read(file); }), "held") << content.substr(0, 2);
     }
 }
 
