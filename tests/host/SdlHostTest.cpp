@@ -272,6 +272,28 @@ TEST(SdlFiles, RefusesAPictureOfMoreThanItsLargestSideBeforeDecodingIt) {
     }
 }
 
+// As the base directory rules have a relative XDG_DATA_HOME ignored, so that the data never lands under whichever
+// folder the game was started from, or under the root folder for an empty one.
+TEST(SdlDesktop, TakesAHomeThatIsNoAbsolutePathForNone) {
+    const struct {
+        const char* home;
+        std::optional<std::string> account;
+        std::optional<std::filesystem::path> expected;
+    } cases[] = {
+        {"/home/player", "/home/account", "/home/player"},
+        {"", "/home/account", "/home/account"},
+        {"player", "/home/account", "/home/account"},
+        {"./", "/home/account", "/home/account"},
+        {nullptr, "/home/account", "/home/account"},
+        {"player", "", std::nullopt},
+        {"", "account", std::nullopt},
+        {nullptr, std::nullopt, std::nullopt},
+    };
+    for (const auto& [home, account, expected] : cases) {
+        EXPECT_EQ(homeFolder(home, account), expected) << (home ? home : "unset") << ", " << account.value_or("none");
+    }
+}
+
 TEST(SdlDesktop, TakesTheLanguageFromTheLocale) {
     const std::array<const char*, 4> cases[] = {
         {"", "", "ja_JP.UTF-8", "ja"},

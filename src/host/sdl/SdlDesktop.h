@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/device/Browser.h"
@@ -26,6 +27,9 @@ std::filesystem::path programAssetDir();
 
 // Made if need be. Throws when it cannot be.
 std::filesystem::path userDataDir();
+
+// HOME where it is an absolute path, else the account's home where that is one; none where neither is.
+std::optional<std::filesystem::path> homeFolder(const char* home, const std::optional<std::string>& accountHome);
 
 // `pixelRatio` is the pixels to one of the desktop's own points: 2 on a display of double density.
 DeviceDescription describeDesktop(double pixelRatio);
