@@ -136,7 +136,9 @@ void play(const Options& options) {
         device = describePhone(*model, device, window.screen().width);
     }
 
-    const Application application(device, dataDir, window.screen().width, window.screen().height);
+    // The stores write through the folder that was locked, so that they follow it wherever it is moved.
+    const Application application(device, ownership ? ownership->folder() : nullptr, window.screen().width,
+                                  window.screen().height);
     SdlEventLoop(window).run(Config::FRAME_RATE, [&application] { return application.failure().has_value(); });
     if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
 }

@@ -325,5 +325,23 @@ TEST_F(WindowTest, ReachesTheMenuThroughASymlinkWithoutAWord) {
     EXPECT_THAT(process->finish(), FieldsAre(0, ""));
 }
 
+// The game saves into the folder that it took, wherever that is moved, and a second copy under the old name has a
+// folder of its own.
+TEST_F(WindowTest, SavesIntoItsFolderWhereverItIsMoved) {
+    startMatch();
+    const fs::path moved = game.home() / "moved";
+    fs::rename(game.dataDir(), moved);
+    Process second({game.program(), "--verbose"}, game.environment({"SDL_VIDEODRIVER=dummy"}));
+    second.waitUntil("the second copy's start", [&] { return second.timesSaid("onStageResize") > 0; });
+    second.send(SIGTERM);
+    EXPECT_EQ(second.finish().exitCode, 0) << second.output();
+
+    discard();
+    quit();
+    fs::remove_all(game.dataDir());
+    fs::rename(moved, game.dataDir());
+    EXPECT_EQ(savedDiscards(), 1);
+}
+
 }  // namespace
 }  // namespace tilvane::test
