@@ -99,12 +99,13 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     if (!folder) return std::nullopt;
     DataFolderLock lock(*folder);
     if (lock.isHeldElsewhere()) {
-        std::cerr << "tilvane: the game is already running with the data folder " << folder->string()
-                  << " (--data-dir names another)\n";
+        std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
+                  << folder->string() << " (--data-dir names another)\n";
         const DeviceDescription desktop = describeDesktop(1);
         const GetText catalogue(desktop.language, desktop.assetDir / "locale");
-        showNotice(_("Tilvane"),
-                   format(_("Tilvane はこのデータフォルダですでに動いています。\n{0}"), folder->string()));
+        showNotice(
+            _("Tilvane"),
+            format(_("Tilvane かエンジンドライバーがこのデータフォルダですでに動いています。\n{0}"), folder->string()));
         throw Refused{};
     }
     if (const auto& reason = lock.whyUnwritable()) {

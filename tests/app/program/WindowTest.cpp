@@ -258,7 +258,8 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
 TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     startMatch();
     const auto stored = filesIn(game.dataDir());
-    const std::string refusal = "tilvane: the game is already running with the data folder " + game.dataDir().string();
+    const std::string refusal =
+        "tilvane: the game or the engine driver is already running with the data folder " + game.dataDir().string();
     const auto startSecondCopy = [&](const std::string& variable) {
         return Process({game.program()}, game.environment({variable}));
     };
@@ -303,7 +304,7 @@ TEST_F(WindowTest, ASecondCopyEndsAtOnceWithAFifoForTheNoticesFont) {
     process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     plant(Impostor::Fifo, game.root() / "share/tilvane/fonts/migmix-1p-regular.ttf");
     Process second({game.program()}, game.environment({screen.variable()}));
-    EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game is already running")));
+    EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game or the engine driver is already running")));
     quit();
 }
 
