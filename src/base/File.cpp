@@ -206,8 +206,9 @@ void syncFoldersAbove(const fs::path& folder) {
     }
 }
 
-// No lock is taken for the write: the run's lock keeps the folder to one process, and a second lock of the folder
-// taken here would wait for ever on that one, which belongs to another opening of the folder.
+// No lock is taken here: the run's lock keeps the folder to one process, and a blocking lock of another opening of
+// the folder would wait for ever on it. One of the run's own opening could not be let go after the write without
+// letting the run's lock go with it.
 void replaceFile(const Folder& folder, const std::string& name, std::string_view content) {
     const int number = folder.descriptor();
     const std::string draft = name + ".new";

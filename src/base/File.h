@@ -60,7 +60,8 @@ void syncFoldersAbove(const std::filesystem::path& folder);
 
 // A kill or a power cut at any moment leaves either the old content or the new, and a file-size limit fails the write
 // as a full disk does, whatever the process does with SIGXFSZ. A folder standing in the file's place or in its draft's
-// is moved whole to asideName(file) first. The folder keeps to one writer at a time through the run's lock.
+// is moved whole to asideName(file) first. No lock is taken for the write: the run's lock keeps the folder to one
+// process.
 void replaceFile(const Folder& folder, const std::string& name, std::string_view content);
 // The same in the folder that holds the file, which is made if need be.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
@@ -68,6 +69,7 @@ void replaceFile(const std::filesystem::path& file, std::string_view content);
 // Whether anything at all has the name, a link to nothing included.
 bool standsIn(const Folder& folder, const std::string& name);
 
+// Gives what has the name `from` the name `to`, in place of whatever had that.
 void renameIn(const Folder& folder, const std::string& from, const std::string& to);
 
 // What stands at `place`, a folder above all, is moved whole to asideName(file), as a rename never follows a link nor
