@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <utility>
+
 #include "ads/MahjongAdConfig.h"
 #include "ads/MyAdConfig.h"
 #include "ads/NativeAdManager.h"
@@ -25,9 +27,8 @@ namespace tilvane {
 
 // In the order of their making: each may use those above it, until the end of its own destruction.
 struct Application::Services {
-    Services(const DeviceDescription& device, const std::optional<std::filesystem::path>& dataDir, int width,
-             int height)
-        : capabilities(device), stores(dataDir), main(width, height) {
+    Services(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height)
+        : capabilities(device), stores(std::move(dataFolder)), main(width, height) {
         registerScenes(sceneRegistry);
     }
 
@@ -57,9 +58,9 @@ struct Application::Services {
     Main main;
 };
 
-Application::Application(const DeviceDescription& device, const std::optional<std::filesystem::path>& dataDir,
-                         int width, int height)
-    : mServices(std::make_unique<Services>(device, dataDir, width, height)) {}
+Application::Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width,
+                         int height)
+    : mServices(std::make_unique<Services>(device, std::move(dataFolder), width, height)) {}
 
 Application::~Application() = default;
 

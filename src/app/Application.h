@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +8,8 @@
 
 namespace tilvane {
 
+class Folder;
+
 // The whole game: it owns every shared service, from the Clock and the Display up, and starts loading at once.
 // Its owner first makes the host's services (the Renderer, and whichever of Audio, Browser and the phone's bridges
 // exist), keeps them until it is gone, and drives it through Clock::i(), Display::i() and Lifecycle::i().
@@ -16,8 +17,7 @@ class Application {
 public:
     // The screen's size is in pixels. Without a data folder the stores last as long as the application.
     // Throws std::exception when the deployment settings cannot be read.
-    Application(const DeviceDescription& device, const std::optional<std::filesystem::path>& dataDir, int width,
-                int height);
+    Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();

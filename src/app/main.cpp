@@ -99,12 +99,13 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     if (!folder) return std::nullopt;
     DataFolderLock lock(*folder);
     if (lock.isHeldElsewhere()) {
-        std::cerr << "tilvane: the game is already running with the data folder " << folder->string()
-                  << " (--data-dir names another)\n";
+        std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
+                  << folder->string() << " (--data-dir names another)\n";
         const DeviceDescription desktop = describeDesktop(1);
         const GetText catalogue(desktop.language, desktop.assetDir / "locale");
-        showNotice(_("Tilvane"),
-                   format(_("Tilvane はこのデータフォルダですでに動いています。\n{0}"), folder->string()));
+        showNotice(
+            _("Tilvane"),
+            format(_("Tilvane かエンジンドライバーがこのデータフォルダですでに動いています。\n{0}"), folder->string()));
         throw Refused{};
     }
     if (const auto& reason = lock.whyUnwritable()) {
@@ -136,7 +137,9 @@ void play(const Options& options) {
         device = describePhone(*model, device, window.screen().width);
     }
 
-    const Application application(device, dataDir, window.screen().width, window.screen().height);
+    // The stores write through the folder that was locked, so that they follow it wherever it is moved.
+    const Application application(device, ownership ? ownership->folder() : nullptr, window.screen().width,
+                                  window.screen().height);
     SdlEventLoop(window).run(Config::FRAME_RATE, [&application] { return application.failure().has_value(); });
     if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,8 +32,8 @@ auto checked(const char* name, Call call) {
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags)
-        : mNumber(checked("open", [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); })) {}
+    Descriptor(int folder, const char* name, int flags)
+        : mNumber(checked("open", [&] { return ::openat(folder, name, flags | O_CLOEXEC, 0666); })) {}
     ~Descriptor() { ::close(mNumber); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -83,13 +83,13 @@ private:
 
 // The draft is made anew, never opened where it stands: a name planted there, a link or a second name of another file,
 // would have that file written in its place.
-void writeDurably(const fs::path& file, const fs::path& draft, std::string_view content) {
+void writeDurably(const Folder& folder, const std::string& file, const std::string& draft, std::string_view content) {
     // Unlinking a link takes the link away, never what it leads to.
-    if (::unlink(draft.c_str()) != 0 && errno != ENOENT) {
+    if (::unlinkat(folder.descriptor(), draft.c_str(), 0) != 0 && errno != ENOENT) {
         const int reason = errno;
-        if (!moveAside(draft, file)) throw std::system_error(reason, std::generic_category(), "unlink");
+        if (!moveAside(folder, draft, file)) throw std::system_error(reason, std::generic_category(), "unlink");
     }
-    const Descriptor out(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const Descriptor out(folder.descriptor(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     {
         const HeldFileSizeSignal held;
         while (!content.empty()) {
@@ -109,16 +109,14 @@ void syncFolder(const fs::path& folder) {
     ::close(number);
 }
 
-}  // namespace
-
-OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {
-    // Opening a device may do something by itself, so a name that is seen to be no regular file is not opened at all.
-    // What is opened is looked at again, since the name may have been given to something else in between.
+// Opening a device may do something by itself, so a name that is seen to be no regular file is not opened at all.
+// What is opened is looked at again, since the name may have been given to something else in between.
+OpenFile openRegularAt(int folder, const char* name, std::uintmax_t largest) {
     struct stat seen {};
-    checked("stat", [&] { return ::stat(file.c_str(), &seen); });
+    checked("stat", [&] { return ::fstatat(folder, name, &seen, 0); });
     refuseUnlessRegular(seen, largest);
     const int number =
-        checked("open", [&] { return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
+        checked("open", [&] { return ::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     OpenFile opened(::fdopen(number, "rb"));
     if (!opened) {
         const int reason = errno;
@@ -132,8 +130,7 @@ OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {
     return opened;
 }
 
-std::string readFile(const fs::path& file) {
-    const OpenFile in = openRegularFile(file, MAX_FILE_SIZE);
+std::string readWhole(const OpenFile& in) {
     const int number = ::fileno(in.get());
     // Looked at once more, in case the file has grown since it was opened.
     struct stat opened {};
@@ -147,6 +144,45 @@ std::string readFile(const fs::path& file) {
     }
     content.resize(filled);
     return content;
+}
+
+}  // namespace
+
+Folder::Folder(fs::path path) : mPath(std::move(path)) {
+    try {
+        makeFolders(mPath);
+        mDescriptor = checked(mPath.c_str(), [&] { return ::open(mPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    } catch (const std::system_error& error) {
+        mError = error.code().value();
+        mWhyMissing = error.what();
+    }
+}
+
+Folder::~Folder() {
+    if (mDescriptor >= 0) ::close(mDescriptor);
+}
+
+int Folder::descriptor() const {
+    if (mDescriptor < 0) throw std::system_error(mError, std::generic_category(), mPath.string());
+    return mDescriptor;
+}
+
+OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {
+    return openRegularAt(AT_FDCWD, file.c_str(), largest);
+}
+
+std::string readFile(const fs::path& file) {
+    return readWhole(openRegularFile(file, MAX_FILE_SIZE));
+}
+
+std::optional<std::string> readFileIfAny(const Folder& folder, const std::string& name) {
+    if (folder.whyMissing()) return std::nullopt;
+    try {
+        return readWhole(openRegularAt(folder.descriptor(), name.c_str(), MAX_FILE_SIZE));
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        throw;
+    }
 }
 
 void makeFolders(const fs::path& folder) {
@@ -170,43 +206,59 @@ void syncFoldersAbove(const fs::path& folder) {
     }
 }
 
-void replaceFile(const fs::path& file, std::string_view content) {
-    const fs::path folderPath = fs::absolute(file).parent_path();
-    makeFolders(folderPath);
-    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    // A second copy of the game would share the draft's name. Where the file system has no locks we go on without.
-    ::flock(folder.get(), LOCK_EX);
-
-    const fs::path draft = file.string() + ".new";
+// No lock is taken here: the run's lock keeps the folder to one process, and a blocking lock of another opening of
+// the folder would wait for ever on it. One of the run's own opening could not be let go after the write without
+// letting the run's lock go with it.
+void replaceFile(const Folder& folder, const std::string& name, std::string_view content) {
+    const int number = folder.descriptor();
+    const std::string draft = name + ".new";
     try {
-        writeDurably(file, draft, content);
-        if (::rename(draft.c_str(), file.c_str()) != 0) {
+        writeDurably(folder, name, draft, content);
+        if (::renameat(number, draft.c_str(), number, name.c_str()) != 0) {
             const int reason = errno;
             struct stat place {};
-            const bool isFolder = ::lstat(file.c_str(), &place) == 0 && S_ISDIR(place.st_mode);
-            if (!isFolder || !moveAside(file, file) || ::rename(draft.c_str(), file.c_str()) != 0) {
+            const bool isFolder =
+                ::fstatat(number, name.c_str(), &place, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(place.st_mode);
+            if (!isFolder || !moveAside(folder, name, name) ||
+                ::renameat(number, draft.c_str(), number, name.c_str()) != 0) {
                 throw std::system_error(reason, std::generic_category(), "rename");
             }
         }
     } catch (const std::system_error&) {
-        ::unlink(draft.c_str());
+        ::unlinkat(number, draft.c_str(), 0);
         throw;
     }
     // Makes the rename durable. The new content is in place by now, so a refusal is no failure of the write.
-    ::fsync(folder.get());
+    ::fsync(number);
 }
 
-bool moveAside(const fs::path& place, const fs::path& file) {
-    const fs::path aside = asideName(file);
-    if (::rename(place.c_str(), aside.c_str()) != 0) return false;
-    debugLine("File", place.string(), "stood in the way and is kept as", aside.filename().string());
+void replaceFile(const fs::path& file, std::string_view content) {
+    const Folder folder(fs::absolute(file).parent_path());
+    replaceFile(folder, file.filename(), content);
+}
+
+bool standsIn(const Folder& folder, const std::string& name) {
+    struct stat seen {};
+    if (::fstatat(folder.descriptor(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno == ENOENT) return false;
+    throw std::system_error(errno, std::generic_category(), "stat");
+}
+
+void renameIn(const Folder& folder, const std::string& from, const std::string& to) {
+    checked("rename", [&] { return ::renameat(folder.descriptor(), from.c_str(), folder.descriptor(), to.c_str()); });
+}
+
+bool moveAside(const Folder& folder, const std::string& place, const std::string& file) {
+    const std::string aside = asideName(folder, file);
+    if (::renameat(folder.descriptor(), place.c_str(), folder.descriptor(), aside.c_str()) != 0) return false;
+    debugLine("File", (folder.path() / place).string(), "stood in the way and is kept as", aside);
     return true;
 }
 
-fs::path asideName(const fs::path& file) {
+std::string asideName(const Folder& folder, const std::string& file) {
     for (int number = 1;; ++number) {
-        fs::path name = file.string() + ".damaged-" + std::to_string(number);
-        if (!fs::exists(fs::symlink_status(name))) return name;
+        std::string name = file + ".damaged-" + std::to_string(number);
+        if (!standsIn(folder, name)) return name;
     }
 }
 

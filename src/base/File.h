@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,39 @@ struct FileCloser {
 };
 using OpenFile = std::unique_ptr<std::FILE, FileCloser>;
 
+// A folder held open, that the files in it are named from: they stay in it when it is renamed or moved, and a copy of
+// it, even one whose files are second names of its own, is another folder. Its path serves the messages only.
+// Whoever keeps files in it owns it, or shares it with whoever took the run's lock on it.
+class Folder {
+public:
+    // Makes the folder if need be, as makeFolders does. Where it cannot be had, reading finds nothing in it and each
+    // change fails with the reason.
+    explicit Folder(std::filesystem::path path);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+
+    const std::filesystem::path& path() const { return mPath; }
+    // Why it cannot be had, if it cannot.
+    const std::optional<std::string>& whyMissing() const { return mWhyMissing; }
+    // Throws the reason when it cannot be had.
+    int descriptor() const;
+
+private:
+    std::filesystem::path mPath;
+    int mDescriptor = -1;
+    int mError = 0;
+    std::optional<std::string> mWhyMissing;
+};
+
 // Opens a regular file to read, of at most `largest` bytes. A folder, a FIFO, a device or a socket, also behind a link,
 // is refused at once: it is neither waited on, as a FIFO would be until something writes to it, nor read without end.
 OpenFile openRegularFile(const std::filesystem::path& file, std::uintmax_t largest);
 
 // Refuses what openRegularFile refuses, and a file of more than a few megabytes.
 std::string readFile(const std::filesystem::path& file);
+// The same for the file of that name in the folder; none when nothing, or a link to nothing, has the name.
+std::optional<std::string> readFileIfAny(const Folder& folder, const std::string& name);
 
 // Makes each missing folder from the top down, and syncs the folder that holds each one it makes, so that a power cut
 // cannot take a new folder away with what is later written in it.
@@ -30,17 +58,26 @@ void makeFolders(const std::filesystem::path& folder);
 // Syncs each folder that holds this one, up to the root: for a folder that something else may have just made.
 void syncFoldersAbove(const std::filesystem::path& folder);
 
-// Makes the folder if need be, as makeFolders does. A kill or a power cut at any moment leaves either the old content
-// or the new, and a file-size limit fails the write as a full disk does, whatever the process does with SIGXFSZ.
-// A folder standing in the file's place or in its draft's is moved whole to asideName(file) first.
+// A kill or a power cut at any moment leaves either the old content or the new, and a file-size limit fails the write
+// as a full disk does, whatever the process does with SIGXFSZ. A folder standing in the file's place or in its draft's
+// is moved whole to asideName(file) first. No lock is taken for the write: the run's lock keeps the folder to one
+// process.
+void replaceFile(const Folder& folder, const std::string& name, std::string_view content);
+// The same in the folder that holds the file, which is made if need be.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
-// What stands in the way of a file, a folder above all, is moved whole to asideName(file), as a rename never follows a
-// link nor empties a folder. False when that fails.
-bool moveAside(const std::filesystem::path& place, const std::filesystem::path& file);
+// Whether anything at all has the name, a link to nothing included.
+bool standsIn(const Folder& folder, const std::string& name);
+
+// Gives what has the name `from` the name `to`, in place of whatever had that.
+void renameIn(const Folder& folder, const std::string& from, const std::string& to);
+
+// What stands at `place`, a folder above all, is moved whole to asideName(file), as a rename never follows a link nor
+// empties a folder. False when that fails.
+bool moveAside(const Folder& folder, const std::string& place, const std::string& file);
 
 // Where something in the file's place is kept once it is put out of the way: FILE.damaged-N, with the least N that
 // names nothing yet.
-std::filesystem::path asideName(const std::filesystem::path& file);
+std::string asideName(const Folder& folder, const std::string& file);
 
 }  // namespace tilvane

@@ -2,14 +2,17 @@
 
 #include <utility>
 
+#include "base/File.h"
+
 namespace tilvane {
 
-KeyValueStore::KeyValueStore(std::optional<std::filesystem::path> folder) : mFolder(std::move(folder)) {}
+KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder) : mFolder(std::move(folder)) {}
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& folder) : mFolder(std::make_shared<const Folder>(folder)) {}
 
 LocalStore& KeyValueStore::open(const std::string& name) {
     if (const auto opened = mStores.find(name); opened != mStores.end()) return opened->second;
-    const auto file = mFolder ? std::optional(*mFolder / (name + ".json")) : std::nullopt;
-    return mStores.try_emplace(name, file).first->second;
+    return mStores.try_emplace(name, mFolder, name).first->second;
 }
 
 }  // namespace tilvane

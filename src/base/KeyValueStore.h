@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "base/LocalStore.h"
@@ -10,18 +10,24 @@
 
 namespace tilvane {
 
+class Folder;
+
 // The place where the game keeps its named stores: a folder with one JSON file for each, or memory.
-// A shared service, owned by the application object; it owns the stores that it opens.
+// A shared service, owned by the application object; it owns the stores that it opens, and shares the folder with
+// whoever holds the run's lock on it.
 class KeyValueStore : public Service<KeyValueStore> {
 public:
-    // The folder is made by the first write. Without one the stores live in memory, and their writes never fail.
-    explicit KeyValueStore(std::optional<std::filesystem::path> folder = std::nullopt);
+    // The stores are written into the folder wherever it is moved. Without one they live in memory, and their writes
+    // never fail.
+    explicit KeyValueStore(std::shared_ptr<const Folder> folder = nullptr);
+    // Makes the folder at once if need be; where it cannot be had, the stores start empty and each write fails.
+    explicit KeyValueStore(const std::filesystem::path& folder);
 
     // Reads the store at its first use; everyone who opens that name later shares the same object.
     LocalStore& open(const std::string& name);
 
 private:
-    std::optional<std::filesystem::path> mFolder;
+    std::shared_ptr<const Folder> mFolder;
     std::map<std::string, LocalStore> mStores;
 };
 

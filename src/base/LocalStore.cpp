@@ -22,8 +22,9 @@ void report(const fs::path& file, const std::string& message) {
 
 }  // namespace
 
-LocalStore::LocalStore(std::optional<fs::path> file)
-    : mFile(std::move(file)), mData(std::make_unique<json>(json::object())) {
+LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name)
+    : mFolder(std::move(folder)), mData(std::make_unique<json>(json::object())) {
+    if (mFolder) mFile = mFolder->path() / (name + ".json");
     if (mFile) load(*mFile);
 }
 
@@ -41,7 +42,7 @@ bool LocalStore::flush() {
     std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
         vacate(*mFile);
-        replaceFile(*mFile, text);
+        replaceFile(*mFolder, mFile->filename(), text);
     } catch (const std::system_error& error) {
         report(*mFile, std::string("was not written: ") + error.what());
         *mData = json::parse(mFlushedText);
@@ -66,8 +67,9 @@ void LocalStore::setAside(std::string_view reason) {
 
 void LocalStore::load(const fs::path& file) {
     try {
-        if (!fs::exists(file)) return;
-        std::string text = readFile(file);
+        std::optional<std::string> read = readFileIfAny(*mFolder, file.filename());
+        if (!read) return;
+        std::string text = std::move(*read);
         json parsed = parseJson(text);
         if (!parsed.is_object()) return setAside("it is not a map of entries");
         *mData = std::move(parsed);
@@ -79,10 +81,10 @@ void LocalStore::load(const fs::path& file) {
 
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.
 void LocalStore::vacate(const fs::path& file) {
-    if (mDamagedFileRemains && fs::exists(fs::symlink_status(file))) {
-        const fs::path aside = asideName(file);
-        fs::rename(file, aside);
-        report(file, "is kept as " + aside.filename().string());
+    if (mDamagedFileRemains && standsIn(*mFolder, file.filename())) {
+        const std::string aside = asideName(*mFolder, file.filename());
+        renameIn(*mFolder, file.filename(), aside);
+        report(file, "is kept as " + aside);
     }
     mDamagedFileRemains = false;
 }

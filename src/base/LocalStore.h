@@ -10,12 +10,15 @@
 
 namespace tilvane {
 
+class Folder;
+
 // One named store: a JSON object of entries, read once and written whole.
 // Owned by the KeyValueStore that opened it.
 class LocalStore {
 public:
-    // Starts empty when the file is missing or damaged. Without a file the store lives in memory.
-    explicit LocalStore(std::optional<std::filesystem::path> file);
+    // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged. Without a
+    // folder the store lives in memory.
+    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name);
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -35,6 +38,8 @@ private:
     void load(const std::filesystem::path& file);
     void vacate(const std::filesystem::path& file);
 
+    std::shared_ptr<const Folder> mFolder;
+    // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
     std::string mFlushedText = "{}";

@@ -28,13 +28,12 @@ struct Output {
     std::string errors;
 };
 
-// Runs the real program to the end of its input, and expects it to end with `exitCode`.
-Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "",
-           const char* outputs = ">replies 2>errors", int exitCode = 0) {
-    const std::filesystem::path& dir = folder.path();
+// Runs the real program in the folder to the end of its input, and expects it to end with `exitCode`.
+Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const std::vector<std::string>& requests,
+             const char* options = "", const char* outputs = ">replies 2>errors", int exitCode = 0) {
     std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
-    const std::string command =
-        format("cd '{0}' && '{1}' --data-dir . {2} <requests {3}", dir.string(), ENGINE_DRIVER, options, outputs);
+    const std::string command = format("cd '{0}' && '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
+                                       ENGINE_DRIVER, dataDir, options, outputs);
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitCode) << "status " << status;
 
@@ -42,6 +41,11 @@ Output run(const test::TempFolder& folder, const std::vector<std::string>& reque
     std::ifstream replies(dir / "replies");
     for (std::string line; std::getline(replies, line);) output.replies.push_back(line);
     return output;
+}
+
+Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "",
+           const char* outputs = ">replies 2>errors", int exitCode = 0) {
+    return runOn(folder.path(), ".", requests, options, outputs, exitCode);
 }
 
 std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
@@ -104,12 +108,12 @@ std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
 // A driver that reads its requests from us, for as long as we keep the pipe open.
 class RunningDriver {
 public:
-    // Its replies and its process id go to files named after it.
-    RunningDriver(const test::TempFolder& folder, const std::string& name)
+    // Its replies and its process id go to files named after it, in the folder that it starts in.
+    RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".")
         : mReplies(folder.path() / (name + "-replies")),
           mProcessId(folder.path() / (name + "-pid")),
-          mInput(popen(format("cd '{0}' && echo $$ >'{1}' && exec '{2}' --data-dir . >'{3}' 2>&1",
-                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, mReplies.string())
+          mInput(popen(format("cd '{0}' && echo $$ >'{1}' && exec '{2}' --data-dir '{3}' >'{4}' 2>&1",
+                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mReplies.string())
                            .c_str(),
                        "w")) {}
     ~RunningDriver() {
@@ -163,17 +167,40 @@ TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
                 ElementsAre(HasSubstr(R"("value":3)")));
 }
 
+// A lock file could be removed, and a driver wrote by path: into a new folder at the old name, or one that a second
+// driver kept.
+TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
+    const test::TempFolder home;
+    const std::filesystem::path folder = home.path() / "data";
+    const std::filesystem::path moved = home.path() / "moved";
+    const std::vector<std::string> count = {R"({"cmd":"getSc","params":["kCompNum"]})"};
+    {
+        RunningDriver first(home, "first", folder);
+        first.send(ONE_HAND);
+        std::filesystem::remove(folder / "tilvane.lock");
+        EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+
+        std::filesystem::rename(folder, moved);
+        EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_EQ(runOn(home.path(), folder, ONE_HAND).errors, "");
+        first.send({R"({"cmd":"init_kyoku","params":[2]})", R"({"cmd":"action","params":["1A"]})"});
+    }
+    EXPECT_THAT(runOn(home.path(), moved, count).replies, ElementsAre(HasSubstr(R"("value":2)")));
+    EXPECT_THAT(runOn(home.path(), folder, count).replies, ElementsAre(HasSubstr(R"("value":1)")));
+}
+
 TEST(EngineDriver, SaysOnceThatAFolderCannotBeWritten) {
     const test::TempFolder home;
-    const std::string command = format("'{0}' --data-dir '{1}' </dev/null 2>&1", ENGINE_DRIVER,
-                                       test::makeFolderAtTheLengthLimit(home.path()).string());
+    replaceFile(home.path() / "file", "");
+    const std::string command =
+        format("'{0}' --data-dir '{1}' </dev/null 2>&1", ENGINE_DRIVER, (home.path() / "file/data").string());
     FILE* output = popen(command.c_str(), "r");
     std::string said;
     for (int c = 0; (c = std::fgetc(output)) != EOF;) said += static_cast<char>(c);
     EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
     EXPECT_THAT(said,
                 testing::MatchesRegex("engine-driver: the data folder cannot be written, so nothing will be kept: "
-                                      "[^\n]*File name too long\n"));
+                                      "[^\n]*Not a directory\n"));
 }
 
 // A saved match takes more than a kilobyte even before the first match, and these replies take less.

@@ -148,17 +148,18 @@ TEST_F(StoresTest, AFailedWriteIsReportedAndUndone) {
 }
 
 // A read-only folder refuses the draft that each write begins with. Permissions do not bind root, and a folder in the
-// draft's place is put out of the way, so the data folder gives way to a link to one that takes no file from anyone.
+// draft's place is put out of the way, so the stores' folder is emptied and removed: a removed folder takes no file
+// from anyone, and the stores keep to the folder they opened.
 TEST_F(StoresTest, AFolderThatTakesNoNewFileKeepsTheLastGoodValues) {
     Stores run = start();
     run.score.set("kWinNum", 3);
     run.setting.set("gSpeed", 150);
     const fs::path kept = mFolder.path().string() + "-kept";
-    fs::rename(mFolder.path(), kept);
-    fs::create_directory_symlink("/proc", mFolder.path());
+    fs::create_directory(kept);
+    for (const auto& entry : fs::directory_iterator(mFolder.path())) fs::rename(entry, kept / entry.path().filename());
+    fs::remove(mFolder.path());
     EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed);
     EXPECT_EQ(run.setting.set("gSpeed", 100), SetResult::WriteFailed);
-    fs::remove(mFolder.path());
     fs::rename(kept, mFolder.path());
     EXPECT_EQ(run.score.get("kWinNum"), 3);
 

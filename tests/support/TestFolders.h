@@ -8,7 +8,7 @@ namespace tilvane::test {
 std::filesystem::path assetDir();
 
 // Makes a folder inside `base` whose path leaves no room for a name of more than one letter in it, so that nobody, root
-// included, can make a file there.
+// included, can make a file there by its path.
 std::filesystem::path makeFolderAtTheLengthLimit(const std::filesystem::path& base);
 
 // A new empty folder that is removed with everything in it, so no test touches the user's own data.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "Request.h"
 #include "base/Clock.h"
@@ -14,7 +15,7 @@ namespace tilvane::driver {
 // The "cmd" request: a command word and its parameters, answered by the driver's one engine.
 class CmdRequest {
 public:
-    explicit CmdRequest(const std::filesystem::path& dataDir) : mStores(dataDir) {}
+    explicit CmdRequest(std::shared_ptr<const Folder> dataFolder) : mStores(std::move(dataFolder)) {}
 
     Json answer(const Json& request);
 

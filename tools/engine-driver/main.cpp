@@ -75,7 +75,8 @@ int run(int argc, char** argv) {
     const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
                                   isVerbose ? DebugOutput::Traces::Written : DebugOutput::Traces::Dropped);
     const DataFolderLock ownership = ownDataDir(dataDir);
-    CmdRequest commands(dataDir);
+    // The stores write through the folder that was locked, so that they follow it wherever it is moved.
+    CmdRequest commands(ownership.folder());
 
     // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
     // the other end waiting, or reading the next as its answer.

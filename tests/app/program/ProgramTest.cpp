@@ -97,7 +97,8 @@ TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
         {{"--verbose"}, "XDG_DATA_HOME=/dev/null/data", 1},
         // Found at the start, where each failed save would only tell the verbose output.
         {{"--verbose", "--data-dir", file}, "LANG=C", 1},
-        {{"--verbose", "--data-dir", atTheLimit}, "LANG=C", 1},
+        // The stores name their files from the folder, so its path may leave no room for a name in it.
+        {{"--verbose", "--data-dir", atTheLimit}, "LANG=C", 0},
         // Ignored, as a relative value should be: from the root folder, where the game starts, it leads nowhere.
         {{"--verbose"}, "XDG_DATA_HOME=dev/null/data", 0},
     };

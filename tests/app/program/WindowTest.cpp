@@ -258,7 +258,8 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
 TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     startMatch();
     const auto stored = filesIn(game.dataDir());
-    const std::string refusal = "tilvane: the game is already running with the data folder " + game.dataDir().string();
+    const std::string refusal =
+        "tilvane: the game or the engine driver is already running with the data folder " + game.dataDir().string();
     const auto startSecondCopy = [&](const std::string& variable) {
         return Process({game.program()}, game.environment({variable}));
     };
@@ -303,7 +304,7 @@ TEST_F(WindowTest, ASecondCopyEndsAtOnceWithAFifoForTheNoticesFont) {
     process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     plant(Impostor::Fifo, game.root() / "share/tilvane/fonts/migmix-1p-regular.ttf");
     Process second({game.program()}, game.environment({screen.variable()}));
-    EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game is already running")));
+    EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game or the engine driver is already running")));
     quit();
 }
 
@@ -323,6 +324,24 @@ TEST_F(WindowTest, ReachesTheMenuThroughASymlinkWithoutAWord) {
     process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     screen.closeWindow();
     EXPECT_THAT(process->finish(), FieldsAre(0, ""));
+}
+
+// The game saves into the folder that it took, wherever that is moved, and a second copy under the old name has a
+// folder of its own.
+TEST_F(WindowTest, SavesIntoItsFolderWhereverItIsMoved) {
+    startMatch();
+    const fs::path moved = game.home() / "moved";
+    fs::rename(game.dataDir(), moved);
+    Process second({game.program(), "--verbose"}, game.environment({"SDL_VIDEODRIVER=dummy"}));
+    second.waitUntil("the second copy's start", [&] { return second.timesSaid("onStageResize") > 0; });
+    second.send(SIGTERM);
+    EXPECT_EQ(second.finish().exitCode, 0) << second.output();
+
+    discard();
+    quit();
+    fs::remove_all(game.dataDir());
+    fs::rename(moved, game.dataDir());
+    EXPECT_EQ(savedDiscards(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/File.h"
 #include "base/Format.h"
 #include "host/phone/PhoneModel.h"
 #include "platform/device/Lifecycle.h"
@@ -54,7 +55,8 @@ TestApp::TestApp(TestAppOptions options) : mOptions(std::move(options)) {
 }
 
 void TestApp::launch() {
-    mApplication.emplace(describe(mOptions), dataDir(), mOptions.width, mOptions.height);
+    mApplication.emplace(describe(mOptions), std::make_shared<const Folder>(dataDir()), mOptions.width,
+                         mOptions.height);
     if (!mOptions.waitForMenu) return;
     const auto hasOnlyTheMenu = [this] { return scene() && scene()->parent()->children().size() == 1; };
     if (!waitFor(hasOnlyTheMenu)) throw std::runtime_error(application().failure().value_or("the menu never came"));
