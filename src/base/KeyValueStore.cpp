@@ -15,4 +15,13 @@ LocalStore& KeyValueStore::open(const std::string& name) {
     return mStores.try_emplace(name, mFolder, name).first->second;
 }
 
+bool KeyValueStore::flushPending() {
+    bool isWritten = true;
+    for (auto& entry : mStores) {
+        LocalStore& store = entry.second;
+        if (store.isPending()) isWritten = store.flush() && isWritten;
+    }
+    return isWritten;
+}
+
 }  // namespace tilvane

@@ -25,6 +25,8 @@ public:
 
     // Reads the store at its first use; everyone who opens that name later shares the same object.
     LocalStore& open(const std::string& name);
+    // Writes again every store whose last write failed, as the saves and the close do. False when one still fails.
+    bool flushPending();
 
 private:
     std::shared_ptr<const Folder> mFolder;

@@ -39,22 +39,22 @@ std::optional<int> LocalStore::findInteger(std::string_view entry, std::string_v
 
 bool LocalStore::flush() {
     if (!mFile) return true;
-    std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    const std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
         vacate(*mFile);
         replaceFile(*mFolder, mFile->filename(), text);
     } catch (const std::system_error& error) {
         report(*mFile, std::string("was not written: ") + error.what());
-        *mData = json::parse(mFlushedText);
+        mIsPending = true;
         return false;
     }
-    mFlushedText = std::move(text);
+    mIsPending = false;
     return true;
 }
 
 void LocalStore::setAside(std::string_view reason) {
     *mData = json::object();
-    mFlushedText = "{}";
+    mIsPending = false;
     if (!mFile) return;
     report(*mFile, "cannot be used: " + std::string(reason));
     mDamagedFileRemains = true;
@@ -73,7 +73,6 @@ void LocalStore::load(const fs::path& file) {
         json parsed = parseJson(text);
         if (!parsed.is_object()) return setAside("it is not a map of entries");
         *mData = std::move(parsed);
-        mFlushedText = std::move(text);
     } catch (const std::exception& error) {
         setAside(error.what());
     }

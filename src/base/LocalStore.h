@@ -28,9 +28,11 @@ public:
     // The integer under `key` in the map `entry`, if that is what the store holds there.
     std::optional<int> findInteger(std::string_view entry, std::string_view key) const;
 
-    // Replaces the file atomically and durably. On failure the old file stays whole and the entries go back to
-    // what it holds, so that nobody reads a value which the next start would not find.
+    // Replaces the file atomically and durably. On failure the old file stays whole, and the entries stay as they are
+    // and pending, so that what was played is not lost: a later flush, as at the next save, writes them.
     [[nodiscard]] bool flush();
+    // Whether the last flush failed and none has succeeded since.
+    bool isPending() const { return mIsPending; }
     // For a reader that cannot use what the store holds: the file is kept under another name and the store emptied.
     void setAside(std::string_view reason);
 
@@ -42,7 +44,7 @@ private:
     // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
-    std::string mFlushedText = "{}";
+    bool mIsPending = false;
     bool mDamagedFileRemains = false;
 };
 

@@ -8,6 +8,7 @@
 #include "base/DebugOutput.h"
 #include "base/Format.h"
 #include "base/GetText.h"
+#include "base/KeyValueStore.h"
 #include "engine/ReplyLines.h"
 #include "engine/StoreCommands.h"
 #include "engine/record/CreateData.h"
@@ -197,8 +198,12 @@ bool MahjongGameEngine::cmdEnd() {
     return true;
 }
 
+// The reply speaks of the match. Any other store that could not be written before, as a hand's statistics on a full
+// disk, is written with it, and tells of its own failure.
 bool MahjongGameEngine::cmdSave() {
-    if (!mMatchSim->save2(mState).write()) return false;
+    const bool isWritten = mMatchSim->save2(mState).write();
+    KeyValueStore::i().flushPending();
+    if (!isWritten) return false;
     sendCmd(_("セーブ成功"));
     return true;
 }

@@ -68,23 +68,29 @@ TEST_F(KeyValueStoreTest, ReadersOfOneNameShareItAndFindOnlyIntegers) {
     EXPECT_EQ(stores.open("Other").findInteger("save1", "min"), std::nullopt);
 }
 
-TEST_F(KeyValueStoreTest, AFullDiskIsReportedAndChangesNothing) {
-    replaceFile(mFile, R"({"save1": "loaded"})");
+// Nothing is lost to a full disk: the entries wait in memory until a flush finds room, and the file stays whole.
+TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilThereIsRoom) {
+    const std::string loaded = R"({"save1": "loaded"})";
+    replaceFile(mFile, loaded);
     KeyValueStore stores(mFolder.path());
     LocalStore& store = stores.open("Save");
-
-    for (const char* kept : {"loaded", "written"}) {
-        const std::string before = readFile(mFile);
-        {
-            const test::FullDisk full;
-            EXPECT_FALSE(write(store, "lost"));
-        }
-        EXPECT_EQ(store.data()["save1"], kept);
-        EXPECT_EQ(readFile(mFile), before);
-        EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
-        ASSERT_TRUE(write(store, "written"));
+    stores.open("Unflushed").data()["save1"] = 1;
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(write(store, "played"));
+        EXPECT_FALSE(stores.flushPending());
     }
+    EXPECT_EQ(store.data()["save1"], "played");
+    EXPECT_EQ(readFile(mFile), loaded);
+    EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
     EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json was not written")).Times(2));
+
+    EXPECT_TRUE(stores.flushPending());
+    EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], "played");
+    // Only a store whose write failed is written again, and only once.
+    fs::remove(mFile);
+    EXPECT_TRUE(stores.flushPending());
+    EXPECT_TRUE(fs::is_empty(mFolder.path()));
 }
 
 // Without the file layer's care, SIGXFSZ would end the process in the middle of the write and leave the draft.
@@ -102,10 +108,10 @@ TEST_F(KeyValueStoreTest, AWritePastTheFileSizeLimitFailsAndThePlayGoesOn) {
                 KeyValueStore stores(mFolder.path());
                 const test::FullDisk full(4096);
                 const bool isWritten = write(stores.open("Save"), std::string(100'000, 'x'));
-                const bool isKept = stores.open("Save").data()["save1"] == "loaded";
+                const bool isPending = stores.open("Save").isPending();
                 // Nothing may be left to end the process later.
                 pthread_sigmask(SIG_UNBLOCK, &signal, nullptr);
-                std::_Exit(!isWritten && isKept ? 0 : 1);
+                std::_Exit(!isWritten && isPending ? 0 : 1);
             },
             testing::ExitedWithCode(0), "");
         EXPECT_EQ(readFile(mFile), loaded);
@@ -153,7 +159,7 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
     replaceFile(mFile, "a file, not a folder");
     KeyValueStore stores(mFile / "data");
     EXPECT_FALSE(write(stores.open("Save"), 1));
-    EXPECT_TRUE(stores.open("Save").data().empty());
+    EXPECT_TRUE(stores.open("Save").isPending());
 }
 
 TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {

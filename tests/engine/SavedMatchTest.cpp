@@ -1,12 +1,15 @@
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "base/File.h"
+#include "engine/RecvData.h"
 #include "engine/record/LoadData.h"
+#include "engine/sim/SavedMatch.h"
 #include "support/DebugLog.h"
 #include "support/FullDisk.h"
 #include "support/TestFolders.h"
@@ -207,31 +210,45 @@ TEST_F(SavedMatchTest, AMatchSavedAtItsStartHasNothingOfTheOneBefore) {
     EXPECT_EQ(send(next.engine, "init_kyoku", {1, false}).messages.at(2), "東1局 0本場(リーチ0)");
 }
 
-TEST_F(SavedMatchTest, AFailedWriteIsReportedAndPlayGoesOn) {
-    Launch next(mFolder.path());
-    ASSERT_TRUE(send(next.engine, "load").result);
-    const std::string restored = describe(next.engine.matchSim());
-    const json before = stored();
-    send(next.engine, "setS", {"gm", 1});
-    send(next.engine, "setSc", {"kWinNum", 1});
-
-    DebugLog log;
-    std::vector<JsonCmd> failed;
-    JsonCmd handEnd;
-    {
-        const FullDisk full;
-        handEnd = send(next.engine, "action", {"2A"});
-        failed = {send(next.engine, "save"), send(next.engine, "setS", {"gm", 2}), send(next.engine, "resetSc")};
-    }
-    EXPECT_TRUE(handEnd.result);
-    for (const JsonCmd& reply : failed) {
-        EXPECT_FALSE(reply.result) << reply.cmd;
-        EXPECT_THAT(reply.messages, IsEmpty()) << reply.cmd;
-    }
-    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("Save")));
-    EXPECT_EQ(stored(), before);
-    EXPECT_TRUE(send(next.engine, "load").result);
-    EXPECT_EQ(describe(next.engine.matchSim()), restored);
+// A hand that ends on a full disk, a save and a setting's change there are each told of as not written, and the game
+// goes by them; the next save with room writes the files as if the disk had never been full.
+TEST_F(SavedMatchTest, WhatAFullDiskKeptFromTheFilesIsWrittenByTheNextSave) {
+    const auto files = [](const std::filesystem::path& folder) {
+        std::map<std::string, std::string> contents;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            contents[file.path().filename().string()] = readFile(file);
+        }
+        return contents;
+    };
+    const auto play = [&](const std::filesystem::path& folder, bool isDiskFull) {
+        Launch next(folder);
+        ASSERT_TRUE(send(next.engine, "load").result);
+        const auto before = files(folder);
+        DebugLog log;
+        std::optional<FullDisk> full;
+        if (isDiskFull) full.emplace();
+        EXPECT_TRUE(send(next.engine, "action", {"2A"}).result);
+        for (const JsonCmd& reply : {send(next.engine, "save"), send(next.engine, "setS", {"gm", 2})}) {
+            EXPECT_EQ(reply.result, !isDiskFull) << reply.cmd;
+            EXPECT_EQ(reply.messages.empty(), isDiskFull) << reply.cmd;
+        }
+        EXPECT_EQ(RecvDataGetSetting::get(send(next.engine, "getS", {"gm"}).recvData).value().value, 2);
+        full.reset();
+        if (isDiskFull) {
+            EXPECT_EQ(files(folder), before);
+            for (const char* name : {"Save.json", "Score.json", "Setting.json"}) {
+                EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(std::string(name) + " was not written")));
+            }
+        }
+        EXPECT_THAT(send(next.engine, "save").messages, ElementsAre("セーブ成功"));
+        EXPECT_EQ(SavedMatch::read().value().stateWord, "wait_init_kyoku");
+    };
+    const TempFolder roomy;
+    std::filesystem::copy(mFolder.path(), roomy.path());
+    play(roomy.path(), false);
+    play(mFolder.path(), true);
+    EXPECT_EQ(json::parse(readFile(mFolder.path() / "Score.json"))["mDic"]["kCompNum"], 1);
+    EXPECT_EQ(files(mFolder.path()), files(roomy.path()));
 }
 
 }  // namespace

@@ -127,24 +127,43 @@ TEST_F(StoresTest, WritesOnlyTheFileThatChangedAndOnlyAfterAnUpdate) {
     EXPECT_EQ(stored("Score")["mDic"]["ronNum"], 1);
 }
 
-TEST_F(StoresTest, AFailedWriteIsReportedAndUndone) {
+// A change that could not be written is reported, and the game goes by it; the file keeps the last good value until
+// the store is written again, by its next set or by a save.
+TEST_F(StoresTest, AFailedWriteIsReportedAndKeptForTheNextWrite) {
     Stores run = start();
     run.score.set("kWinNum", 3);
+    run.score.set("yList", 2, 5);
     {
         const test::FullDisk full;
         EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed);
-        EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed) << "a repeat must not pass as unchanged";
+        EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed) << "a repeat must not pass as written";
         EXPECT_FALSE(run.score.update([&] { run.score.increment("kWinNum"); }));
-        EXPECT_FALSE(run.score.reset());
-        EXPECT_EQ(run.score.get("kWinNum"), 3);
+        EXPECT_EQ(run.score.get("kWinNum"), 5);
 
         // Not even the defaults could be written here.
         EXPECT_EQ(run.setting.set("gSpeed", 150), SetResult::WriteFailed);
-        EXPECT_EQ(run.setting.get("gSpeed"), 200);
+        EXPECT_EQ(run.setting.getApplied("gSpeed"), 150);
+        EXPECT_FALSE(run.files.flushPending());
     }
-    EXPECT_EQ(start().score.get("kWinNum"), 3);
-    EXPECT_EQ(run.setting.set("gSpeed", 150), SetResult::Done);
+    EXPECT_EQ(stored("Score")["mDic"]["kWinNum"], 3);
+    EXPECT_FALSE(fs::exists(file("Setting")));
+
+    EXPECT_EQ(run.score.set("kWinNum", 5), SetResult::Done) << "the value held is written";
+    EXPECT_EQ(start().score.get("kWinNum"), 5);
+    EXPECT_TRUE(run.files.flushPending());
     EXPECT_EQ(stored("Setting")["mDic"].size(), 8U);
+    EXPECT_EQ(start().setting.get("gSpeed"), 150);
+
+    // A reset goes through every file, whichever of them fails.
+    {
+        const test::FullDisk full;
+        EXPECT_FALSE(run.score.reset());
+    }
+    EXPECT_EQ(run.score.get("yList", 5), 0);
+    EXPECT_EQ(start().score.get("yList", 5), 2);
+    EXPECT_TRUE(run.files.flushPending());
+    EXPECT_EQ(start().score.get("kWinNum"), 0);
+    EXPECT_EQ(start().score.get("yList", 5), 0);
 }
 
 // A read-only folder refuses the draft that each write begins with. Permissions do not bind root, and a folder in the
@@ -160,8 +179,9 @@ TEST_F(StoresTest, AFolderThatTakesNoNewFileKeepsTheLastGoodValues) {
     fs::remove(mFolder.path());
     EXPECT_EQ(run.score.set("kWinNum", 4), SetResult::WriteFailed);
     EXPECT_EQ(run.setting.set("gSpeed", 100), SetResult::WriteFailed);
+    EXPECT_FALSE(run.files.flushPending());
     fs::rename(kept, mFolder.path());
-    EXPECT_EQ(run.score.get("kWinNum"), 3);
+    EXPECT_EQ(run.score.get("kWinNum"), 4) << "what could not be written stays in play";
 
     Stores next = start();
     EXPECT_EQ(next.score.get("kWinNum"), 3);

@@ -1,12 +1,18 @@
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "TableTest.h"
 #include "base/File.h"
+#include "base/KeyValueStore.h"
 #include "engine/sim/MatchSim.h"
 #include "engine/sim/SavedMatch.h"
 #include "engine/sim/Tenpai.h"
+#include "engine/store/Score.h"
+#include "support/DebugLog.h"
+#include "support/FullDisk.h"
 #include "support/MatchChecks.h"
 
 namespace tilvane::test {
@@ -246,6 +252,44 @@ TEST_P(RestoreOnPC, AHandsEndIsKeptAtOnceThoughAHideKeepsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestoreOnPC, testing::Values("Windows 10", "Mac OS X 10.15"));
+
+// A hand that ends on a full disk, and the table left there, are written by the close over the menu once there is
+// room. Without room the old files stay whole, and the failure is told.
+TEST_F(Restore, WhatAFullDiskKeptFromTheFilesIsWrittenAtTheCloseOverTheMenu) {
+    const auto files = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& file : std::filesystem::directory_iterator(app.dataDir())) {
+            contents[file.path().filename().string()] = readFile(file);
+        }
+        return contents;
+    };
+    for (const bool isRoomAtTheClose : {false, true}) {
+        SCOPED_TRACE(isRoomAtTheClose ? "room at the close" : "no room at the close");
+        player.enterAt([](const Position& at) { return isPlainTurn(at) && at.taku.getRestTsumoNum() == 1; });
+        const auto before = files();
+        const int handsBefore = Score::i().get(Score::KYOKU_COMPLETE_NUM);
+        const DebugLog log;
+        std::optional<FullDisk> full(std::in_place);
+        player.playUntil(Prompt::KyokuEnd);
+        player.leave();
+        if (isRoomAtTheClose) full.reset();
+        app.close();
+        full.reset();
+
+        if (isRoomAtTheClose) {
+            const auto stored = [&](const char* name) { return nlohmann::json::parse(files().at(name)); };
+            EXPECT_EQ(stored("Score.json"), KeyValueStore::i().open("Score").data());
+            EXPECT_EQ(stored("Score.json")["mDic"]["kCompNum"], handsBefore + 1);
+            EXPECT_EQ(stored("Save.json")["save1"]["mState"], "wait_init_kyoku");
+        } else {
+            EXPECT_EQ(files(), before);
+            for (const char* name : {"Save.json", "Score.json"}) {
+                EXPECT_THAT(log.lines, Contains(testing::HasSubstr(std::string(name) + " was not written")));
+            }
+        }
+        app.relaunch();
+    }
+}
 
 TEST_F(Restore, ADamagedSaveGivesANewMatchAndIsKeptBesideIt) {
     const std::filesystem::path file = app.dataDir() / "Save.json";

@@ -5,6 +5,7 @@
 #include "ads/AdMediation.h"
 #include "ads/MahjongAdConfig.h"
 #include "base/DebugOutput.h"
+#include "base/KeyValueStore.h"
 #include "platform/device/Capabilities.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
@@ -63,10 +64,14 @@ void Main::listenToLifecycle() {
         // Wakes the sound output, so that the first real sound is not late.
         SoundManager::i().play(sounds::SILENT);
     });
+    // Whichever scene is up, a store whose last write failed, as on a full disk, is written again here: a phone may end
+    // the app in the background, a desktop ends it after the close. Nothing is written when nothing is pending.
     mListeners += lifecycle.deactivated.connect([] {
         Display::i().cancelTouch();
         FrameClock::i().stop();
+        KeyValueStore::i().flushPending();
     });
+    mListeners += lifecycle.closing.connect([] { KeyValueStore::i().flushPending(); });
     mListeners += lifecycle.invoked.connect([](std::span<const std::string> arguments) {
         if (!arguments.empty()) debugLine(arguments.front());
     });

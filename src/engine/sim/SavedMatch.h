@@ -24,7 +24,8 @@ struct SavedPlayer {
 struct SavedMatch {
     // None when nothing is stored, or something of another shape. Whether it makes sense is for the restore to find.
     static std::optional<SavedMatch> read();
-    // False when the store could not be written; the match saved before it then stays.
+    // False when the store could not be written: its file keeps the match saved before, and this one is what `read`
+    // gives and what the store's next write keeps.
     [[nodiscard]] bool write() const;
     // For a match that will not be continued: its file is kept under another name at once, before a save can
     // replace it.

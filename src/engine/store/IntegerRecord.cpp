@@ -70,8 +70,10 @@ void IntegerRecord::putDefaults() {
     mIsChanged = true;
 }
 
+// A store that could not be written holds changes still, whether they are this record's or not.
 bool IntegerRecord::save() {
-    return !std::exchange(mIsChanged, false) || mLocalStore->flush();
+    const bool isChanged = std::exchange(mIsChanged, false);
+    return (!isChanged && !mLocalStore->isPending()) || mLocalStore->flush();
 }
 
 const IntegerRecord::Field* IntegerRecord::findField(std::string_view key) const {
@@ -96,7 +98,7 @@ json IntegerRecord::defaults() const {
     return values;
 }
 
-// The entry is missing as long as the store could not be written once.
+// The entry is missing only from a store that lacked it, until the record's defaults are put there.
 json& IntegerRecord::map() const {
     json& values = mLocalStore->data()[mEntry];
     if (values.is_null()) values = defaults();

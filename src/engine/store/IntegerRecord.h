@@ -38,7 +38,8 @@ public:
     // These two change the map in memory. A key without a default is refused.
     bool put(std::string_view key, int value, int index);
     void putDefaults();
-    // Writes the changes, if there are any. When that fails they are undone.
+    // Writes the store if it has changes or a write of it has failed before. When that fails the changes stay in
+    // memory, and the store is written by the next save of any record in it or by KeyValueStore::flushPending.
     bool save();
 
 private:

@@ -36,11 +36,9 @@ bool IntegerStore::update(const std::function<void()>& changes) {
 }
 
 bool IntegerStore::reset() {
-    for (IntegerRecord& record : records()) {
-        record.putDefaults();
-        if (!record.save()) return false;
-    }
-    return true;
+    return update([this] {
+        for (IntegerRecord& record : records()) record.putDefaults();
+    });
 }
 
 std::string IntegerStore::print(std::string_view key, int index) {

@@ -9,7 +9,8 @@
 
 namespace tilvane {
 
-// Only Done changes anything.
+// WriteFailed changes the value as Done does, but its file holds the old one until the store is written again, at the
+// next set in it or the next save; only UnknownKey changes nothing.
 enum class SetResult { Done, UnknownKey, WriteFailed };
 
 // What the settings, the statistics and the rules have in common: named integers with defaults, read at their first
@@ -25,11 +26,12 @@ public:
     int getApplied(std::string_view key, int index = 0) { return applied(key, get(key, index)); }
     bool isEqual(std::string_view key, int value, int index = 0) { return get(key, index) == value; }
 
-    // No range is checked, and a value that the key holds already is not written again.
+    // No range is checked, and a value that the key holds already is not written again, unless the last write of its
+    // store failed.
     SetResult set(std::string_view key, int value, int index = 0);
     // Runs several sets at the price of one write for each file they touch. False when a write failed.
     bool update(const std::function<void()>& changes);
-    // Back to the defaults. False when a write failed.
+    // Back to the defaults, all of them even when a write fails. False when one did.
     bool reset();
 
     // "key:value", or a line that says there is no such key.
