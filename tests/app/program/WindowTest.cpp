@@ -234,9 +234,14 @@ TEST_F(WindowTest, PlaysOnWhenItsLogCannotBeWritten) {
 }
 
 TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {
-    startMatch();
-    discard();
-    process->send(SIGKILL);
+    // The kill is to find the save from before the discard, so a match whose hand ended first, and was saved at once,
+    // is started again.
+    do {
+        startMatch();
+        discard();
+        process->send(SIGKILL);
+        process->finish();
+    } while (savedDiscards() > 0);
     const std::string saved = readFile(saveFile());
 
     {
