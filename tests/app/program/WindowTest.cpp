@@ -1,6 +1,6 @@
-// The installed program in a real window, played with the mouse. Seats and deals come from the clock, and the game
-// ignores taps during a transition, so a step repeats a tap until it sees the effect, at a spot where one tap too many
-// does nothing.
+// The installed program in a real window, played with the mouse. Seats and deals come from the clock, so a wait passes
+// any call on offer, or allows for a win or the hand's end coming first. The game ignores taps during a transition, so
+// a step repeats a tap until it sees the effect, at a spot where one tap too many does nothing.
 
 #include <algorithm>
 #include <csignal>
@@ -109,6 +109,13 @@ protected:
         openAndCloseSettings();
     }
 
+    // Only the human's own moves change those tiles, so they stay as they were left while the others play on, offer
+    // a call or end the hand.
+    void findTilesLeft() {
+        process->waitUntil("the tiles that were left", [&] { return screen.pixels(HAND) == hand; });
+    }
+
+    // For a match that was left on the human's turn.
     void findSameHand() {
         process->waitUntil("the same hand", [&] { return screen.pixels(HAND) == hand && drawnTileRests(); });
     }
@@ -227,9 +234,14 @@ TEST_F(WindowTest, PlaysOnWhenItsLogCannotBeWritten) {
 }
 
 TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {
-    startMatch();
-    discard();
-    process->send(SIGKILL);
+    // The kill is to find the save from before the discard, so a match whose hand ended first, and was saved at once,
+    // is started again.
+    do {
+        startMatch();
+        discard();
+        process->send(SIGKILL);
+        process->finish();
+    } while (savedDiscards() > 0);
     const std::string saved = readFile(saveFile());
 
     {
@@ -294,7 +306,7 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     openTable();
     process->send(SIGKILL);
     openTable();
-    findSameHand();
+    findTilesLeft();
     quit();
 }
 
