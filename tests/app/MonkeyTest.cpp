@@ -72,6 +72,8 @@ TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
         {Device::IPhone, 4500012, 750},
         // A table hidden before its match was restored let a computer player move, and saved that when it was left.
         {Device::Desktop, 6000025, 420},
+        // A proper move won the hand, which saved at once, and the app was killed before a frame showed it.
+        {Device::Desktop, 80005, 560},
     };
     Census census;
     for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);
