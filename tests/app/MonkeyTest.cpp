@@ -11,6 +11,11 @@ namespace tilvane::test {
 namespace {
 
 constexpr int SESSION_EVENTS = 2500;
+constexpr int SUITE_SEED = 1;
+
+// A session may miss a place by chance: its hands may all end in proper play, or its taps on the settings screen may
+// switch the calls off. Of this many sessions, some reach every place unless the monkey has lost its way to one.
+constexpr int SURE_SESSIONS = 4;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -38,12 +43,16 @@ class MonkeyTest : public testing::TestWithParam<Device> {};
 
 TEST_P(MonkeyTest, NothingBreaksAndTheMatchGoesOn) {
     Census census;
-    int seed = fromEnvironment("MONKEY_SEED", 1);
-    for (int left = fromEnvironment("MONKEY_EVENTS", SESSION_EVENTS); left > 0; left -= SESSION_EVENTS, ++seed) {
+    const int firstSeed = fromEnvironment("MONKEY_SEED", SUITE_SEED);
+    const int events = fromEnvironment("MONKEY_EVENTS", SESSION_EVENTS);
+    for (int left = events, seed = firstSeed; left > 0; left -= SESSION_EVENTS, ++seed) {
         runSession(GetParam(), seed, std::min(left, SESSION_EVENTS), census);
     }
     for (const auto& [what, count] : census) std::cout << what << ' ' << count << '\n';
 
+    // The suite's own session is fixed, and reaches them all; a shorter run from another seed is only counted.
+    const int wholeSessions = events / SESSION_EVENTS;
+    if (wholeSessions < SURE_SESSIONS && (firstSeed != SUITE_SEED || wholeSessions == 0)) return;
     for (const char* place : {"loading", "transition", "inactive", "turn", "call offered", "hand end", "new menu"}) {
         EXPECT_GT(census[std::string("events at: ") + place], 0) << "the monkey no longer gets to: " << place;
     }
@@ -72,6 +81,8 @@ TEST(MonkeyRegressionTest, SessionsThatOnceFoundAFaultFindNone) {
         {Device::IPhone, 4500012, 750},
         // A table hidden before its match was restored let a computer player move, and saved that when it was left.
         {Device::Desktop, 6000025, 420},
+        // A proper move won the hand, which saved at once, and the app was killed before a frame showed it.
+        {Device::Desktop, 80005, 560},
     };
     Census census;
     for (const auto& [device, seed, events] : SESSIONS) runSession(device, seed, events, census);

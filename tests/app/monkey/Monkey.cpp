@@ -71,6 +71,8 @@ Monkey::Monkey(Device device, unsigned seed, Census& census)
             .device = device,
             .fakeBridges = false,
             .waitForMenu = false}) {
+    // A move of proper play may end a hand, and a kill come before the next frame.
+    mPlayer.afterTap = [this] { mWatcher.look(); };
     mWatcher.attach();
 }
 

@@ -33,12 +33,12 @@ bool isOnTop() {
 }  // namespace
 
 void TablePlayer::enter() {
-    mApp.tapText(_("スタート"));
+    tapText(_("スタート"));
     mApp.settle();
 }
 
 void TablePlayer::leave() {
-    mApp.tapText(_("メニュー"));
+    tapText(_("メニュー"));
     mApp.settle();
 }
 
@@ -87,7 +87,7 @@ Prompt TablePlayer::play() {
     } else {
         if (taku().mAgariType == AgariType::Ryukyoku) seen.insert("draw");
         if (!PopupStack::i().top()->isVisible()) tapTable();
-        mApp.tapText(prompt == Prompt::KyokuEnd ? _("次の局") : _("次のゲーム"));
+        tapText(prompt == Prompt::KyokuEnd ? _("次の局") : _("次のゲーム"));
         seen.insert(prompt == Prompt::KyokuEnd ? "next hand" : "next match");
     }
     return prompt;
@@ -98,7 +98,7 @@ void TablePlayer::playUntil(Prompt prompt) {
 }
 
 void TablePlayer::tapTable() const {
-    tap({2, scene().getGameArea().height * 0.72});
+    tapOn({2, scene().getGameArea().height * 0.72});
 }
 
 void TablePlayer::makeMove(const std::string& token) {
@@ -144,10 +144,10 @@ void TablePlayer::discard(const ActionData& move) {
     const HaiViewPtr hai = move.code == MoveLetter::DiscardDrawn
                                ? seat().getTsumo()
                                : *std::ranges::find(hand, move.hais.front(), &HaiView::hai);
-    tap(*hai);
+    tapOn(*hai);
     if (!scene().getBeforeActionData()) return;
     advanceFrames();
-    tap(*hai);
+    tapOn(*hai);
 }
 
 // The frontmost that takes a tap: the bar of the last decision may still be fading out where the new one stands, and
@@ -161,7 +161,7 @@ void TablePlayer::tapButton(const std::string& label) {
                screen.contains(button->globalBounds().centre());
     });
     if (frontmost != buttons.rend()) {
-        tap(**frontmost);
+        tapOn(**frontmost);
         return;
     }
     throw std::runtime_error(format("no \"{0}\" button takes a tap: {1}", label, join(mApp.texts(), " | ")));
@@ -173,7 +173,22 @@ void TablePlayer::pressButton(const std::string& label, const std::vector<Action
     if (options.size() == 1) return;
     seen.insert("option row");
     const auto index = std::ranges::find(options, token, &ActionData::tonpuStr) - options.begin();
-    tap(*findAll<HaiButton>(scene()).at(index));
+    tapOn(*findAll<HaiButton>(scene()).at(index));
+}
+
+void TablePlayer::tapOn(Point global) const {
+    tap(global);
+    if (afterTap) afterTap();
+}
+
+void TablePlayer::tapOn(const DisplayObject& object) const {
+    tap(object);
+    if (afterTap) afterTap();
+}
+
+void TablePlayer::tapText(std::string_view text) const {
+    mApp.tapText(text);
+    if (afterTap) afterTap();
 }
 
 }  // namespace tilvane::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -47,11 +48,19 @@ public:
     // What the player has done and met so far: "riichi", "option row", "added kan", "draw" and so on.
     std::set<std::string> seen;
 
+    // Called after each of its taps, before any frame runs: a tap alone may end a hand, and the game saves then.
+    std::function<void()> afterTap;
+
 private:
     std::optional<Prompt> currentPrompt() const;
     void discard(const ActionData& move);
     void tapButton(const std::string& label);
     void pressButton(const std::string& label, const std::vector<ActionData>& options, const std::string& token);
+
+    // Every tap goes through these, so that afterTap hears of each.
+    void tapOn(Point global) const;
+    void tapOn(const DisplayObject& object) const;
+    void tapText(std::string_view text) const;
 
     TestApp& mApp;
 };
