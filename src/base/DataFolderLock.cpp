@@ -41,8 +41,9 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
         return;
     }
     if (result != 0) {
+        const int error = errno;
         debugLine("DataFolderLock", folder->path().string(),
-                  "cannot be locked, so the folder is kept without:", std::strerror(errno));
+                  "cannot be locked, so the folder is kept without:", std::strerror(error));
     }
     // A folder that an earlier run made may no longer be writable. access() finds that, and a read-only mount even for
     // root, who may write whatever the permissions say. The stores name their files from the folder, so however long
