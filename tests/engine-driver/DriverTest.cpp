@@ -185,12 +185,16 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
     const test::TempFolder home;
     const std::filesystem::path folder = home.path() / "data";
     const std::filesystem::path moved = home.path() / "moved";
+    const std::filesystem::path lockFile = folder / "tilvane.lock";
     const std::vector<std::string> count = {R"({"cmd":"getSc","params":["kCompNum"]})"};
     {
         RunningDriver first(home, "first", folder);
         first.send(ONE_HAND);
-        std::filesystem::remove(folder / "tilvane.lock");
+        ASSERT_TRUE(std::filesystem::is_regular_file(lockFile));
+        std::filesystem::remove(lockFile);
+        // The second one is refused by the folder's lock before it would make the lock file again.
         EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lockFile)));
 
         std::filesystem::rename(folder, moved);
         EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
