@@ -14,6 +14,7 @@
 
 #include "app/program/InstalledGame.h"
 #include "app/program/XServer.h"
+#include "base/DataFolderLock.h"
 #include "base/File.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
@@ -290,10 +291,10 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     for (const auto& [name, end, exitCode] : endings) {
         SCOPED_TRACE(name);
         Process second = startSecondCopy(screen.variable());
-        second.waitUntil("the notice", [&] { return screen.windowsNamed("Tilvane") == 2; });
+        second.waitUntil("the notice", [&] { return screen.windowsNamed("Tilvane").size() == 2; });
         end(second);
         EXPECT_THAT(second.finish(), FieldsAre(exitCode, testing::StartsWith(refusal)));
-        process->waitUntil("the notice to go", [&] { return screen.windowsNamed("Tilvane") == 1; });
+        process->waitUntil("the notice to go", [&] { return screen.windowsNamed("Tilvane").size() == 1; });
     }
     EXPECT_EQ(filesIn(game.dataDir()), stored);
 
@@ -318,6 +319,53 @@ TEST_F(WindowTest, ASecondCopyEndsAtOnceWithAFifoForTheNoticesFont) {
     Process second({game.program()}, game.environment({screen.variable()}));
     EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game or the engine driver is already running")));
     quit();
+}
+
+// Its lines break to fit the display, between words or Japanese characters, and anywhere in a path. The margins hold
+// nothing, so nothing runs past the notice's edge.
+TEST_F(WindowTest, ASecondCopysNoticeShowsAllOfItOnTheDisplay) {
+    constexpr int EDGE = 8;
+    constexpr std::uint32_t BACKGROUND = 0x303030;
+    const fs::path longFolder = game.home() / "Saved games/Tilvane, riichi mahjong against three computer players" /
+                                "the evenings of a long winter/data";
+    const struct {
+        int width, height;
+        fs::path folder;
+    } displays[] = {
+        {480, 854, game.dataDir()},
+        {480, 854, longFolder},
+        {1024, 768, longFolder},
+    };
+    for (const auto& [width, height, folder] : displays) {
+        for (const char* language : {"LC_ALL=ja_JP.UTF-8", "LC_ALL=en_US.UTF-8"}) {
+            SCOPED_TRACE(std::to_string(width) + " " + language + " " + folder.string());
+            makeFolders(folder);
+            const DataFolderLock holder(folder);
+            const XServer display(std::to_string(width) + "x" + std::to_string(height));
+            Process second({game.program(), "--data-dir", folder}, game.environment({display.variable(), language}));
+            Area notice{};
+            second.waitUntil("the notice", [&] {
+                const auto windows = display.windowsNamed("Tilvane");
+                if (windows.size() != 1) return false;
+                notice = windows.front();
+                return std::ranges::any_of(display.pixels(notice), [](auto rgb) { return rgb > 0xC0C0C0; });
+            });
+            EXPECT_GE(notice.x, 0);
+            EXPECT_GE(notice.y, 0);
+            EXPECT_LE(notice.x + notice.width, width);
+            EXPECT_LE(notice.y + notice.height, height);
+            const Area edges[] = {
+                {notice.x, notice.y, notice.width, EDGE},
+                {notice.x, notice.y + notice.height - EDGE, notice.width, EDGE},
+                {notice.x, notice.y, EDGE, notice.height},
+                {notice.x + notice.width - EDGE, notice.y, EDGE, notice.height},
+            };
+            for (const Area& edge : edges) {
+                EXPECT_EQ(std::ranges::count_if(display.pixels(edge), [](auto rgb) { return rgb != BACKGROUND; }), 0)
+                    << "in the band at " << edge.x << "," << edge.y;
+            }
+        }
+    }
 }
 
 // An X server refuses an icon of about 2,000 pixels a side, and Xlib ends the program that set it.
