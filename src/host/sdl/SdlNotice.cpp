@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "base/DebugOutput.h"
 #include "host/sdl/SdlDesktop.h"
 #include "host/sdl/SdlFileStream.h"
 #include "host/sdl/SdlHandle.h"
@@ -92,14 +93,31 @@ void draw(SDL_Window* window, const NoticeLayout& layout, const std::vector<SdlH
     SDL_UpdateWindowSurface(window);
 }
 
-bool endsTheNotice(const SDL_Event& event) {
+// What closed the notice, for an event that does.
+std::optional<std::string_view> closerOf(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-        case SDL_KEYDOWN:
-        case SDL_MOUSEBUTTONUP: return true;
-        case SDL_WINDOWEVENT: return event.window.event == SDL_WINDOWEVENT_CLOSE;
-        default: return false;
+        case SDL_QUIT: return "a request to quit";
+        case SDL_KEYDOWN: return "a key";
+        case SDL_MOUSEBUTTONUP: return "a click";
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return "its close button";
+            return std::nullopt;
+        default: return std::nullopt;
     }
+}
+
+// Returns what closed it.
+std::string_view showUntilClosed(SDL_Window* window, const NoticeLayout& layout,
+                                 const std::vector<SdlHandle<SDL_Surface>>& lines) {
+    draw(window, layout, lines);
+    const Uint32 end = SDL_GetTicks() + SHOWN_MS;
+    SDL_Event event;
+    for (Uint32 now = SDL_GetTicks(); now < end; now = SDL_GetTicks()) {
+        if (!SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) continue;
+        if (const auto closer = closerOf(event)) return *closer;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw(window, layout, lines);
+    }
+    return "its time";
 }
 
 }  // namespace
@@ -121,6 +139,8 @@ void showNotice(const std::string& title, const std::string& lines) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, SIG_DFL);
     // Drawn in the window's own memory, so that no graphics driver is loaded for a few lines.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL ignores a click that comes with the focus, and the notice takes the focus as it comes up.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     const SdlSubsystem video(SDL_INIT_VIDEO);
     if (!hasDisplay(video) || TTF_Init() != 0) return;
@@ -145,18 +165,7 @@ void showNotice(const std::string& title, const std::string& lines) {
                              display ? display->y + (display->h - layout.height) / 2 : SDL_WINDOWPOS_CENTERED,
                              layout.width, layout.height, SDL_WINDOW_ALWAYS_ON_TOP),
             SDL_DestroyWindow);
-        if (window) {
-            draw(window.get(), layout, surfaces);
-            const Uint32 end = SDL_GetTicks() + SHOWN_MS;
-            SDL_Event event;
-            for (Uint32 now = SDL_GetTicks(); now < end; now = SDL_GetTicks()) {
-                if (!SDL_WaitEventTimeout(&event, static_cast<int>(end - now))) continue;
-                if (endsTheNotice(event)) break;
-                if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    draw(window.get(), layout, surfaces);
-                }
-            }
-        }
+        if (window) debugLine("SdlNotice", "closed by", showUntilClosed(window.get(), layout, surfaces));
     }
     TTF_Quit();
 }

@@ -11,6 +11,7 @@ namespace tilvane {
 // Shows the lines in a small window where there is a display, and returns at once where there is none. The window
 // closes at a click, a key or its close button, or by itself after some seconds, so that a script or a test is never
 // held up by it; SIGTERM, SIGINT and SIGHUP end the program at once. Only for a program that has not started SDL.
+// The debug output says what closed it.
 void showNotice(const std::string& title, const std::string& lines);
 
 // How the notice sets its text on a display of the given size, in pixels: broken into lines that fit inside its

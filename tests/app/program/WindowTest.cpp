@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <tuple>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -24,8 +23,11 @@ namespace tilvane::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using Area = XServer::Area;
 using Spot = XServer::Spot;
 
@@ -274,26 +276,33 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     const std::string refusal =
         "tilvane: the game or the engine driver is already running with the data folder " + game.dataDir().string();
     const auto startSecondCopy = [&](const std::string& variable) {
-        return Process({game.program()}, game.environment({variable}));
+        return Process({game.program(), "--verbose"}, game.environment({variable}));
     };
     {
         SCOPED_TRACE("without a display");
-        EXPECT_THAT(startSecondCopy("SDL_VIDEODRIVER=dummy").finish(), FieldsAre(1, testing::StartsWith(refusal)));
+        EXPECT_THAT(startSecondCopy("SDL_VIDEODRIVER=dummy").finish(), FieldsAre(1, StartsWith(refusal)));
     }
+    // What closed the notice, in the debug output, tells a click from the time running out.
     constexpr Spot MIDDLE = {160, 284};
-    const std::tuple<const char*, std::function<void(Process&)>, int> endings[] = {
-        {"SIGTERM", [](Process& copy) { copy.send(SIGTERM); }, -SIGTERM},
-        {"SIGINT", [](Process& copy) { copy.send(SIGINT); }, -SIGINT},
-        {"SIGHUP", [](Process& copy) { copy.send(SIGHUP); }, -SIGHUP},
-        {"a click", [&](Process&) { screen.click(MIDDLE); }, 1},
-        {"its time", [](Process&) {}, 1},
+    const auto closedBy = [](const std::string& closer) { return HasSubstr("SdlNotice closed by " + closer); };
+    const struct {
+        const char* name;
+        std::function<void(Process&)> end;
+        int exitCode;
+        testing::Matcher<const std::string&> closing;
+    } endings[] = {
+        {"SIGTERM", [](Process& copy) { copy.send(SIGTERM); }, -SIGTERM, Not(HasSubstr("SdlNotice"))},
+        {"SIGINT", [](Process& copy) { copy.send(SIGINT); }, -SIGINT, Not(HasSubstr("SdlNotice"))},
+        {"SIGHUP", [](Process& copy) { copy.send(SIGHUP); }, -SIGHUP, Not(HasSubstr("SdlNotice"))},
+        {"a click", [&](Process&) { screen.click(MIDDLE); }, 1, closedBy("a click")},
+        {"its time", [](Process&) {}, 1, closedBy("its time")},
     };
-    for (const auto& [name, end, exitCode] : endings) {
+    for (const auto& [name, end, exitCode, closing] : endings) {
         SCOPED_TRACE(name);
         Process second = startSecondCopy(screen.variable());
         second.waitUntil("the notice", [&] { return screen.windowsNamed("Tilvane").size() == 2; });
         end(second);
-        EXPECT_THAT(second.finish(), FieldsAre(exitCode, testing::StartsWith(refusal)));
+        EXPECT_THAT(second.finish(), FieldsAre(exitCode, AllOf(StartsWith(refusal), closing))) << second.output();
         process->waitUntil("the notice to go", [&] { return screen.windowsNamed("Tilvane").size() == 1; });
     }
     EXPECT_EQ(filesIn(game.dataDir()), stored);
