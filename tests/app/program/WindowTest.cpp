@@ -112,10 +112,10 @@ protected:
         openAndCloseSettings();
     }
 
-    // Only the human's own moves change those tiles, so they stay as they were left while the others play on, offer
-    // a call or end the hand.
+    // Only the human's own moves change those tiles, so they stay as they were left while the others play on or offer
+    // a call, until a result at the hand's end may cover them.
     void findTilesLeft() {
-        process->waitUntil("the tiles that were left", [&] { return screen.pixels(HAND) == hand; });
+        process->waitUntil("the tiles that were left", [&] { return screen.pixels(HAND) == hand || handHasEnded(); });
     }
 
     // For a match that was left on the human's turn.
@@ -229,7 +229,9 @@ TEST_F(WindowTest, PlaysOnWhenItsLogCannotBeWritten) {
             const FullDisk room(ROOM);
             launch(game.program(), {"--verbose"}, runner);
         }
-        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT); });
+        // With no log to tell, a hand that ends first, and whose result may cover the tiles, shows in the save that it
+        // makes at once.
+        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT) || fs::exists(saveFile()); });
         quit();
         EXPECT_TRUE(fs::exists(saveFile()));
     }
@@ -312,11 +314,14 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     quit();
     EXPECT_EQ(savedDiscards(), 1);
 
-    // However the holder ends, the next copy gets in.
+    // However the holder ends, the next copy gets in. It finds the tiles that were left unless their hand ended
+    // before the kill, and was saved at once.
     openTable();
     process->send(SIGKILL);
+    process->finish();
+    const bool handEndedBeforeTheKill = handHasEnded();
     openTable();
-    findTilesLeft();
+    if (!handEndedBeforeTheKill) findTilesLeft();
     quit();
 }
 
