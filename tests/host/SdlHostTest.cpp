@@ -1,3 +1,4 @@
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -13,9 +14,12 @@
 #include "host/sdl/SdlDesktop.h"
 #include "host/sdl/SdlEventLoop.h"
 #include "host/sdl/SdlFonts.h"
+#include "host/sdl/SdlNotice.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "platform/device/Lifecycle.h"
 #include "platform/display/Display.h"
+#include "platform/display/LineBreaks.h"
+#include "platform/display/Utf8.h"
 #include "support/Impostors.h"
 #include "support/TestFolders.h"
 
@@ -479,6 +483,45 @@ TEST(SdlDesktop, TakesTheLanguageFromTheLocale) {
         setenv("LC_MESSAGES", messages, 1);
         setenv("LANG", lang, 1);
         EXPECT_EQ(describeDesktop(1).language, expected);
+    }
+}
+
+// A narrow character is half as wide as the font size, and a wide one as wide. Inside the margins of 24 pixels, a
+// display 128 pixels wide holds ten narrow or five wide characters a line at the usual size of 16.
+TEST(SdlNotice, BreaksItsLinesToFitTheDisplayAndShrinksOnlyToFitItsHeight) {
+    const auto measure = [](const std::string& run, int size) {
+        double width = 0;
+        for (const char32_t code : decodeUtf8(run)) width += isFullWidth(code) ? size : size / 2.0;
+        return static_cast<int>(std::ceil(width));
+    };
+    const struct {
+        const char* text;
+        int displayWidth, displayHeight;
+        int fontSize;
+        const char* lines;
+        int width, height;
+    } cases[] = {
+        {"Tilvane", 128, 400, 16, "Tilvane|", 7 * 8 + 48, 20 + 48},
+        {"a closed hand", 128, 400, 16, "a closed|hand|", 8 * 8 + 48, 40 + 48},
+        {"一二三四五。六", 128, 400, 16, "一二三四|五。六|", 4 * 16 + 48, 40 + 48},
+        // A path has no place to break but where the line is full.
+        {"Refused:\n/tmp/abcdefghij/k", 128, 400, 16, "Refused:|/tmp/abcde|fghij/k|", 128, 60 + 48},
+        {"caf\xE9\tx\x7F", 128, 400, 16, "caf\uFFFD\uFFFDx\uFFFD|", 7 * 8 + 48, 20 + 48},
+        // Three lines at 16 and at 15, of 20 and 18 pixels; two at 14, of 17.
+        {"aaaaaaaaaaaaaaaaaaaaa", 128, 40 + 48, 14, "aaaaaaaaaaa|aaaaaaaaaa|", 77 + 48, 34 + 48},
+        {"Tilvane", 60, 60, 8, "Til|van|e|", 60, 60},
+    };
+    for (const auto& [text, displayWidth, displayHeight, fontSize, lines, width, height] : cases) {
+        SCOPED_TRACE(text);
+        const NoticeLayout layout = layOutNotice(text, displayWidth, displayHeight, measure);
+        std::string joined;
+        for (const std::string& line : layout.lines) joined += line + '|';
+        EXPECT_EQ(layout.fontSize, fontSize);
+        EXPECT_EQ(joined, lines);
+        EXPECT_EQ(layout.width, width);
+        EXPECT_EQ(layout.height, height);
+        EXPECT_EQ(layout.lineHeight, fontSize * 5 / 4);
+        EXPECT_EQ(layout.margin, 24);
     }
 }
 

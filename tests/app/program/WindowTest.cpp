@@ -7,13 +7,13 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <tuple>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "app/program/InstalledGame.h"
 #include "app/program/XServer.h"
+#include "base/DataFolderLock.h"
 #include "base/File.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
@@ -23,8 +23,11 @@ namespace tilvane::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 using Area = XServer::Area;
 using Spot = XServer::Spot;
 
@@ -109,10 +112,10 @@ protected:
         openAndCloseSettings();
     }
 
-    // Only the human's own moves change those tiles, so they stay as they were left while the others play on, offer
-    // a call or end the hand.
+    // Only the human's own moves change those tiles, so they stay as they were left while the others play on or offer
+    // a call, until a result at the hand's end may cover them.
     void findTilesLeft() {
-        process->waitUntil("the tiles that were left", [&] { return screen.pixels(HAND) == hand; });
+        process->waitUntil("the tiles that were left", [&] { return screen.pixels(HAND) == hand || handHasEnded(); });
     }
 
     // For a match that was left on the human's turn.
@@ -226,7 +229,9 @@ TEST_F(WindowTest, PlaysOnWhenItsLogCannotBeWritten) {
             const FullDisk room(ROOM);
             launch(game.program(), {"--verbose"}, runner);
         }
-        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT); });
+        // With no log to tell, a hand that ends first, and whose result may cover the tiles, shows in the save that it
+        // makes at once.
+        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT) || fs::exists(saveFile()); });
         quit();
         EXPECT_TRUE(fs::exists(saveFile()));
     }
@@ -273,27 +278,34 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     const std::string refusal =
         "tilvane: the game or the engine driver is already running with the data folder " + game.dataDir().string();
     const auto startSecondCopy = [&](const std::string& variable) {
-        return Process({game.program()}, game.environment({variable}));
+        return Process({game.program(), "--verbose"}, game.environment({variable}));
     };
     {
         SCOPED_TRACE("without a display");
-        EXPECT_THAT(startSecondCopy("SDL_VIDEODRIVER=dummy").finish(), FieldsAre(1, testing::StartsWith(refusal)));
+        EXPECT_THAT(startSecondCopy("SDL_VIDEODRIVER=dummy").finish(), FieldsAre(1, StartsWith(refusal)));
     }
+    // What closed the notice, in the debug output, tells a click from the time running out.
     constexpr Spot MIDDLE = {160, 284};
-    const std::tuple<const char*, std::function<void(Process&)>, int> endings[] = {
-        {"SIGTERM", [](Process& copy) { copy.send(SIGTERM); }, -SIGTERM},
-        {"SIGINT", [](Process& copy) { copy.send(SIGINT); }, -SIGINT},
-        {"SIGHUP", [](Process& copy) { copy.send(SIGHUP); }, -SIGHUP},
-        {"a click", [&](Process&) { screen.click(MIDDLE); }, 1},
-        {"its time", [](Process&) {}, 1},
+    const auto closedBy = [](const std::string& closer) { return HasSubstr("SdlNotice closed by " + closer); };
+    const struct {
+        const char* name;
+        std::function<void(Process&)> end;
+        int exitCode;
+        testing::Matcher<const std::string&> closing;
+    } endings[] = {
+        {"SIGTERM", [](Process& copy) { copy.send(SIGTERM); }, -SIGTERM, Not(HasSubstr("SdlNotice"))},
+        {"SIGINT", [](Process& copy) { copy.send(SIGINT); }, -SIGINT, Not(HasSubstr("SdlNotice"))},
+        {"SIGHUP", [](Process& copy) { copy.send(SIGHUP); }, -SIGHUP, Not(HasSubstr("SdlNotice"))},
+        {"a click", [&](Process&) { screen.click(MIDDLE); }, 1, closedBy("a click")},
+        {"its time", [](Process&) {}, 1, closedBy("its time")},
     };
-    for (const auto& [name, end, exitCode] : endings) {
+    for (const auto& [name, end, exitCode, closing] : endings) {
         SCOPED_TRACE(name);
         Process second = startSecondCopy(screen.variable());
-        second.waitUntil("the notice", [&] { return screen.windowsNamed("Tilvane") == 2; });
+        second.waitUntil("the notice", [&] { return screen.windowsNamed("Tilvane").size() == 2; });
         end(second);
-        EXPECT_THAT(second.finish(), FieldsAre(exitCode, testing::StartsWith(refusal)));
-        process->waitUntil("the notice to go", [&] { return screen.windowsNamed("Tilvane") == 1; });
+        EXPECT_THAT(second.finish(), FieldsAre(exitCode, AllOf(StartsWith(refusal), closing))) << second.output();
+        process->waitUntil("the notice to go", [&] { return screen.windowsNamed("Tilvane").size() == 1; });
     }
     EXPECT_EQ(filesIn(game.dataDir()), stored);
 
@@ -302,11 +314,14 @@ TEST_F(WindowTest, ASecondCopyOnTheSameFolderLeavesItAloneAndSaysSo) {
     quit();
     EXPECT_EQ(savedDiscards(), 1);
 
-    // However the holder ends, the next copy gets in.
+    // However the holder ends, the next copy gets in. It finds the tiles that were left unless their hand ended
+    // before the kill, and was saved at once.
     openTable();
     process->send(SIGKILL);
+    process->finish();
+    const bool handEndedBeforeTheKill = handHasEnded();
     openTable();
-    findTilesLeft();
+    if (!handEndedBeforeTheKill) findTilesLeft();
     quit();
 }
 
@@ -318,6 +333,53 @@ TEST_F(WindowTest, ASecondCopyEndsAtOnceWithAFifoForTheNoticesFont) {
     Process second({game.program()}, game.environment({screen.variable()}));
     EXPECT_THAT(second.finish(), FieldsAre(1, HasSubstr("the game or the engine driver is already running")));
     quit();
+}
+
+// Its lines break to fit the display, between words or Japanese characters, and anywhere in a path. The margins hold
+// nothing, so nothing runs past the notice's edge.
+TEST_F(WindowTest, ASecondCopysNoticeShowsAllOfItOnTheDisplay) {
+    constexpr int EDGE = 8;
+    constexpr std::uint32_t BACKGROUND = 0x303030;
+    const fs::path longFolder = game.home() / "Saved games/Tilvane, riichi mahjong against three computer players" /
+                                "the evenings of a long winter/data";
+    const struct {
+        int width, height;
+        fs::path folder;
+    } displays[] = {
+        {480, 854, game.dataDir()},
+        {480, 854, longFolder},
+        {1024, 768, longFolder},
+    };
+    for (const auto& [width, height, folder] : displays) {
+        for (const char* language : {"LC_ALL=ja_JP.UTF-8", "LC_ALL=en_US.UTF-8"}) {
+            SCOPED_TRACE(std::to_string(width) + " " + language + " " + folder.string());
+            makeFolders(folder);
+            const DataFolderLock holder(folder);
+            const XServer display(std::to_string(width) + "x" + std::to_string(height));
+            Process second({game.program(), "--data-dir", folder}, game.environment({display.variable(), language}));
+            Area notice{};
+            second.waitUntil("the notice", [&] {
+                const auto windows = display.windowsNamed("Tilvane");
+                if (windows.size() != 1) return false;
+                notice = windows.front();
+                return std::ranges::any_of(display.pixels(notice), [](auto rgb) { return rgb > 0xC0C0C0; });
+            });
+            EXPECT_GE(notice.x, 0);
+            EXPECT_GE(notice.y, 0);
+            EXPECT_LE(notice.x + notice.width, width);
+            EXPECT_LE(notice.y + notice.height, height);
+            const Area edges[] = {
+                {notice.x, notice.y, notice.width, EDGE},
+                {notice.x, notice.y + notice.height - EDGE, notice.width, EDGE},
+                {notice.x, notice.y, EDGE, notice.height},
+                {notice.x + notice.width - EDGE, notice.y, EDGE, notice.height},
+            };
+            for (const Area& edge : edges) {
+                EXPECT_EQ(std::ranges::count_if(display.pixels(edge), [](auto rgb) { return rgb != BACKGROUND; }), 0)
+                    << "in the band at " << edge.x << "," << edge.y;
+            }
+        }
+    }
 }
 
 // An X server refuses an icon of about 2,000 pixels a side, and Xlib ends the program that set it.

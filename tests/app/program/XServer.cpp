@@ -78,7 +78,7 @@ void XServer::kill() {
     mServer.finish();
 }
 
-int XServer::windowsNamed(const std::string& title) const {
+std::vector<XServer::Area> XServer::windowsNamed(const std::string& title) const {
     // A window may go while it is looked at, and Xlib's own handler would end the test for that.
     const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Window root = None;
@@ -86,13 +86,13 @@ int XServer::windowsNamed(const std::string& title) const {
     Window* children = nullptr;
     unsigned count = 0;
     XQueryTree(mConnection, DefaultRootWindow(mConnection), &root, &parent, &children, &count);
-    int named = 0;
+    std::vector<Area> named;
     for (unsigned i = 0; i < count; ++i) {
         XWindowAttributes attributes{};
         char* name = nullptr;
         if (XGetWindowAttributes(mConnection, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
             XFetchName(mConnection, children[i], &name) != 0 && name == title) {
-            ++named;
+            named.push_back({attributes.x, attributes.y, attributes.width, attributes.height});
         }
         if (name) XFree(name);
     }

@@ -39,8 +39,8 @@ public:
     void dropWindowsClient() const;
     // What a crash does. Nothing else here works after it.
     void kill();
-    // The windows on show with this title.
-    int windowsNamed(const std::string& title) const;
+    // Where the windows on show with this title are.
+    std::vector<Area> windowsNamed(const std::string& title) const;
     // A window may outlast its program for a moment.
     void waitUntilEmpty();
 
