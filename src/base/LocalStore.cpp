@@ -23,9 +23,10 @@ void report(const fs::path& file, const std::string& message) {
 }  // namespace
 
 LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name)
-    : mFolder(std::move(folder)), mData(std::make_unique<json>(json::object())) {
-    if (mFolder) mFile = mFolder->path() / (name + ".json");
-    if (mFile) load(*mFile);
+    : mFolder(std::move(folder)), mFileName(name + ".json"), mData(std::make_unique<json>(json::object())) {
+    if (!mFolder) return;
+    mFile = mFolder->path() / mFileName;
+    load();
 }
 
 LocalStore::~LocalStore() = default;
@@ -41,8 +42,8 @@ bool LocalStore::flush() {
     if (!mFile) return true;
     const std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
-        vacate(*mFile);
-        replaceFile(*mFolder, mFile->filename(), text);
+        vacate();
+        replaceFile(*mFolder, mFileName, text);
     } catch (const std::system_error& error) {
         report(*mFile, std::string("was not written: ") + error.what());
         mIsPending = true;
@@ -59,15 +60,15 @@ void LocalStore::setAside(std::string_view reason) {
     report(*mFile, "cannot be used: " + std::string(reason));
     mDamagedFileRemains = true;
     try {
-        vacate(*mFile);
+        vacate();
     } catch (const std::system_error& error) {
         report(*mFile, std::string("was not set aside: ") + error.what());
     }
 }
 
-void LocalStore::load(const fs::path& file) {
+void LocalStore::load() {
     try {
-        std::optional<std::string> read = readFileIfAny(*mFolder, file.filename());
+        std::optional<std::string> read = readFileIfAny(*mFolder, mFileName);
         if (!read) return;
         std::string text = std::move(*read);
         json parsed = parseJson(text);
@@ -79,11 +80,11 @@ void LocalStore::load(const fs::path& file) {
 }
 
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.
-void LocalStore::vacate(const fs::path& file) {
-    if (mDamagedFileRemains && standsIn(*mFolder, file.filename())) {
-        const std::string aside = asideName(*mFolder, file.filename());
-        renameIn(*mFolder, file.filename(), aside);
-        report(file, "is kept as " + aside);
+void LocalStore::vacate() {
+    if (mDamagedFileRemains && standsIn(*mFolder, mFileName)) {
+        const std::string aside = asideName(*mFolder, mFileName);
+        renameIn(*mFolder, mFileName, aside);
+        report(*mFile, "is kept as " + aside);
     }
     mDamagedFileRemains = false;
 }

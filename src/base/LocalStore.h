@@ -37,10 +37,12 @@ public:
     void setAside(std::string_view reason);
 
 private:
-    void load(const std::filesystem::path& file);
-    void vacate(const std::filesystem::path& file);
+    void load();
+    void vacate();
 
     std::shared_ptr<const Folder> mFolder;
+    // NAME.json, in the folder.
+    std::string mFileName;
     // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
