@@ -2,13 +2,9 @@
 
 #include <utility>
 
-#include "base/File.h"
-
 namespace tilvane {
 
 KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder) : mFolder(std::move(folder)) {}
-
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder) : mFolder(std::make_shared<const Folder>(folder)) {}
 
 LocalStore& KeyValueStore::open(const std::string& name) {
     if (const auto opened = mStores.find(name); opened != mStores.end()) return opened->second;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,8 +19,6 @@ public:
     // The stores are written into the folder wherever it is moved. Without one they live in memory, and their writes
     // never fail.
     explicit KeyValueStore(std::shared_ptr<const Folder> folder = nullptr);
-    // Makes the folder at once if need be; where it cannot be had, the stores start empty and each write fails.
-    explicit KeyValueStore(const std::filesystem::path& folder);
 
     // Reads the store at its first use; everyone who opens that name later shares the same object.
     LocalStore& open(const std::string& name);

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test::replaceFile;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,13 +43,13 @@ protected:
 TEST_F(KeyValueStoreTest, WhatIsFlushedIsThereAtTheNextStart) {
     const fs::path folder = mFolder.path() / "not/yet/made";
     {
-        KeyValueStore stores(folder);
+        KeyValueStore stores = test::storesIn(folder);
         EXPECT_TRUE(stores.open("Unwritten").data().empty());
         ASSERT_TRUE(write(stores.open("Save"), {{"header", "東1局"}}));
         stores.open("Save").data()["unflushed"] = 1;
     }
     EXPECT_THAT(namesIn(folder), ElementsAre("Save.json"));
-    EXPECT_EQ(KeyValueStore(folder).open("Save").data(), R"({"save1": {"header": "東1局"}})"_json);
+    EXPECT_EQ(test::storesIn(folder).open("Save").data(), R"({"save1": {"header": "東1局"}})"_json);
     EXPECT_THAT(mLog.lines, testing::IsEmpty());
 }
 
@@ -72,7 +73,7 @@ TEST_F(KeyValueStoreTest, ReadersOfOneNameShareItAndFindOnlyIntegers) {
 TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilThereIsRoom) {
     const std::string loaded = R"({"save1": "loaded"})";
     replaceFile(mFile, loaded);
-    KeyValueStore stores(mFolder.path());
+    KeyValueStore stores = test::storesIn(mFolder.path());
     LocalStore& store = stores.open("Save");
     stores.open("Unflushed").data()["save1"] = 1;
     {
@@ -86,7 +87,7 @@ TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilTh
     EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json was not written")).Times(2));
 
     EXPECT_TRUE(stores.flushPending());
-    EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], "played");
+    EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], "played");
     // Only a store whose write failed is written again, and only once.
     fs::remove(mFile);
     EXPECT_TRUE(stores.flushPending());
@@ -105,7 +106,7 @@ TEST_F(KeyValueStoreTest, AWritePastTheFileSizeLimitFailsAndThePlayGoesOn) {
                 sigemptyset(&signal);
                 sigaddset(&signal, SIGXFSZ);
                 if (isHeldAlready) pthread_sigmask(SIG_BLOCK, &signal, nullptr);
-                KeyValueStore stores(mFolder.path());
+                KeyValueStore stores = test::storesIn(mFolder.path());
                 const test::FullDisk full(4096);
                 const bool isWritten = write(stores.open("Save"), std::string(100'000, 'x'));
                 const bool isPending = stores.open("Save").isPending();
@@ -130,13 +131,13 @@ TEST_F(KeyValueStoreTest, ADraftPlantedInTheWayLeadsTheWriteNowhereElse) {
         {"a second name of a file", [&] { fs::create_hard_link(target, draft); }},
         {"a stale draft", [&] { replaceFile(draft, "{ half"); }},
     };
-    KeyValueStore stores(mFolder.path());
+    KeyValueStore stores = test::storesIn(mFolder.path());
     for (const auto& [name, plant] : plants) {
         SCOPED_TRACE(name);
         replaceFile(target, "not ours");
         plant();
         ASSERT_TRUE(write(stores.open("Save"), name));
-        EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], name);
+        EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], name);
         EXPECT_FALSE(fs::is_symlink(mFile));
         EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
         EXPECT_THAT(namesIn(elsewhere.path()), ElementsAre("target"));
@@ -157,7 +158,7 @@ TEST_F(KeyValueStoreTest, MakesEachMissingFolderOnTheWay) {
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
     replaceFile(mFile, "a file, not a folder");
-    KeyValueStore stores(mFile / "data");
+    KeyValueStore stores = test::storesIn(mFile / "data");
     EXPECT_FALSE(write(stores.open("Save"), 1));
     EXPECT_TRUE(stores.open("Save").isPending());
 }
@@ -176,7 +177,7 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
         SCOPED_TRACE(content.substr(0, 30));
         mLog.lines.clear();
         replaceFile(mFile, content);
-        KeyValueStore stores(mFolder.path());
+        KeyValueStore stores = test::storesIn(mFolder.path());
         EXPECT_EQ(stores.open("Save").data(), json::object());
         EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json cannot be used")));
         EXPECT_TRUE(write(stores.open("Save"), 1));
@@ -188,13 +189,13 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
 
 TEST_F(KeyValueStoreTest, AFolderInTheFilesPlaceIsSetAsideToo) {
     fs::create_directory(mFile);
-    EXPECT_TRUE(write(KeyValueStore(mFolder.path()).open("Save"), 1));
+    EXPECT_TRUE(write(test::storesIn(mFolder.path()).open("Save"), 1));
     EXPECT_THAT(namesIn(mFolder.path()), UnorderedElementsAre("Save.json", "Save.json.damaged-1"));
 }
 
 // A folder can be neither unlinked nor written over, and would fail every save of its store for good.
 TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) {
-    KeyValueStore stores(mFolder.path());
+    KeyValueStore stores = test::storesIn(mFolder.path());
     ASSERT_TRUE(write(stores.open("Save"), "before"));
     const std::pair<const char*, fs::path> places[] = {
         {"the draft's place", mFile.string() + ".new"},
@@ -207,7 +208,7 @@ TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) 
         fs::create_symlink(mFolder.path(), place / "link");
         mLog.lines.clear();
         ASSERT_TRUE(write(stores.open("Save"), name));
-        EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], name);
+        EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], name);
         EXPECT_THAT(mLog.lines, ElementsAre(HasSubstr("is kept as Save.json.damaged-")));
     }
     EXPECT_THAT(namesIn(mFolder.path()),
@@ -224,7 +225,7 @@ TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeRenamedIsNeverOverwritten) {
     const std::string name(244, 'x');
     const fs::path file = mFolder.path() / (name + ".json");
     replaceFile(file, "{ damaged");
-    EXPECT_FALSE(write(KeyValueStore(mFolder.path()).open(name), 1));
+    EXPECT_FALSE(write(test::storesIn(mFolder.path()).open(name), 1));
     EXPECT_EQ(readFile(file), "{ damaged");
 }
 

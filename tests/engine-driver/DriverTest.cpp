@@ -19,6 +19,7 @@
 namespace tilvane {
 namespace {
 
+using test::replaceFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;

@@ -23,7 +23,7 @@ using testing::IsEmpty;
 
 // One run of the game over a data folder.
 struct Launch {
-    explicit Launch(const std::filesystem::path& folder) : stores(folder) { send(engine, "init"); }
+    explicit Launch(const std::filesystem::path& folder) : stores(storesIn(folder)) { send(engine, "init"); }
 
     // The dealer has thrown its draw, 南, and the human has drawn.
     void playFirstTurn() {
