@@ -35,8 +35,8 @@ struct Application::Services {
     Capabilities capabilities;
     GetText catalogue{capabilities.language, capabilities.assetDir / "locale"};
     DeploymentSettings deployment{capabilities.assetDir};
-    KeyValueStore stores;
     Clock clock;
+    KeyValueStore stores;
     EngineServices engine;
 
     FrameClock frameClock;

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "base/DebugOutput.h"
 #include "base/File.h"
 #include "base/JsonFile.h"
@@ -18,6 +19,12 @@ using nlohmann::json;
 
 void report(const fs::path& file, const std::string& message) {
     debugLine("LocalStore", file.string(), message);
+}
+
+// Without a Clock each write is a moment of its own.
+std::optional<double> now() {
+    const Clock* clock = Clock::find();
+    return clock ? std::optional(clock->now()) : std::nullopt;
 }
 
 }  // namespace
@@ -40,6 +47,8 @@ std::optional<int> LocalStore::findInteger(std::string_view entry, std::string_v
 
 bool LocalStore::flush() {
     if (!mFile) return true;
+    const auto moment = now();
+    if (mIsPending && moment && mFailedAt == moment) return false;
     const std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
         vacate();
@@ -47,6 +56,7 @@ bool LocalStore::flush() {
     } catch (const std::system_error& error) {
         report(*mFile, std::string("was not written: ") + error.what());
         mIsPending = true;
+        mFailedAt = moment;
         return false;
     }
     mIsPending = false;

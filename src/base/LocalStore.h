@@ -29,7 +29,9 @@ public:
     std::optional<int> findInteger(std::string_view entry, std::string_view key) const;
 
     // Replaces the file atomically and durably. On failure the old file stays whole, and the entries stay as they are
-    // and pending, so that what was played is not lost: a later flush, as at the next save, writes them.
+    // and pending, so that what was played is not lost: a later flush, as at the next save, writes them. A write that
+    // failed is not tried again at the same moment of the Clock, as by a hand's end and the save that goes with it, or
+    // by the saves of one close: the disk has had no time to change, and each try would only tell of the failure again.
     [[nodiscard]] bool flush();
     // Whether the last flush failed and none has succeeded since.
     bool isPending() const { return mIsPending; }
@@ -47,6 +49,8 @@ private:
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
     bool mIsPending = false;
+    // When the last write failed, if the Clock was there to say.
+    std::optional<double> mFailedAt;
     bool mDamagedFileRemains = false;
 };
 

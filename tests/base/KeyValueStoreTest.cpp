@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "base/File.h"
 #include "base/KeyValueStore.h"
 #include "support/DebugLog.h"
@@ -69,8 +70,10 @@ TEST_F(KeyValueStoreTest, ReadersOfOneNameShareItAndFindOnlyIntegers) {
     EXPECT_EQ(stores.open("Other").findInteger("save1", "min"), std::nullopt);
 }
 
-// Nothing is lost to a full disk: the entries wait in memory until a flush finds room, and the file stays whole.
+// Nothing is lost to a full disk: the entries wait in memory until a flush finds room, and the file stays whole. A
+// failed write is tried again only at a later moment, since the disk has had no time to change before.
 TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilThereIsRoom) {
+    Clock clock;
     const std::string loaded = R"({"save1": "loaded"})";
     replaceFile(mFile, loaded);
     KeyValueStore stores = test::storesIn(mFolder.path());
@@ -80,14 +83,20 @@ TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilTh
         const test::FullDisk full;
         EXPECT_FALSE(write(store, "played"));
         EXPECT_FALSE(stores.flushPending());
+        EXPECT_FALSE(write(store, "played on"));
+        clock.advance(0.01);
+        EXPECT_FALSE(stores.flushPending());
     }
-    EXPECT_EQ(store.data()["save1"], "played");
+    EXPECT_EQ(store.data()["save1"], "played on");
     EXPECT_EQ(readFile(mFile), loaded);
     EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
     EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json was not written")).Times(2));
+    EXPECT_FALSE(stores.flushPending());
+    EXPECT_TRUE(store.isPending());
 
+    clock.advance(0.01);
     EXPECT_TRUE(stores.flushPending());
-    EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], "played");
+    EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], "played on");
     // Only a store whose write failed is written again, and only once.
     fs::remove(mFile);
     EXPECT_TRUE(stores.flushPending());
