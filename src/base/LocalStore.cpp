@@ -29,8 +29,12 @@ std::optional<double> now() {
 
 }  // namespace
 
-LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name)
-    : mFolder(std::move(folder)), mFileName(name + ".json"), mData(std::make_unique<json>(json::object())) {
+LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name,
+                       const FailureListener* firstFailure)
+    : mFolder(std::move(folder)),
+      mFileName(name + ".json"),
+      mData(std::make_unique<json>(json::object())),
+      mFirstFailure(firstFailure) {
     if (!mFolder) return;
     mFile = mFolder->path() / mFileName;
     load();
@@ -57,6 +61,7 @@ bool LocalStore::flush() {
         report(*mFile, std::string("was not written: ") + error.what());
         mIsPending = true;
         mFailedAt = moment;
+        if (!std::exchange(mHasFailed, true) && mFirstFailure && *mFirstFailure) (*mFirstFailure)(*mFile, error.what());
         return false;
     }
     mIsPending = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,14 @@ class Folder;
 // Owned by the KeyValueStore that opened it.
 class LocalStore {
 public:
+    // Hears of a failed write: the file, as the messages name it, and the reason.
+    using FailureListener = std::function<void(const std::filesystem::path& file, const std::string& reason)>;
+
     // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged. Without a
-    // folder the store lives in memory.
-    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name);
+    // folder the store lives in memory. `firstFailure`, where it is given, hears of the first write that fails, and
+    // outlives the store.
+    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name,
+               const FailureListener* firstFailure = nullptr);
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -37,6 +43,8 @@ public:
     bool isPending() const { return mIsPending; }
     // For a reader that cannot use what the store holds: the file is kept under another name and the store emptied.
     void setAside(std::string_view reason);
+    // As the messages name it; none for a store in memory.
+    const std::optional<std::filesystem::path>& file() const { return mFile; }
 
 private:
     void load();
@@ -48,7 +56,9 @@ private:
     // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
+    const FailureListener* mFirstFailure;
     bool mIsPending = false;
+    bool mHasFailed = false;
     // When the last write failed, if the Clock was there to say.
     std::optional<double> mFailedAt;
     bool mDamagedFileRemains = false;

@@ -103,6 +103,37 @@ TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilTh
     EXPECT_TRUE(fs::is_empty(mFolder.path()));
 }
 
+// As a program tells its user: the first failed write of each store, and at the end those still unwritten.
+TEST_F(KeyValueStoreTest, TellsOfTheFirstFailedWriteOfEachStoreAndGivesThoseStillUnwritten) {
+    Clock clock;
+    std::vector<std::string> told;
+    KeyValueStore stores(
+        std::make_shared<const Folder>(mFolder.path()),
+        [&](const fs::path& file, const std::string& reason) { told.push_back(file.string() + ": " + reason); });
+    stores.open("Memory");
+    const auto failAgain = [&](const char* name) {
+        const test::FullDisk full;
+        clock.advance(0.01);
+        EXPECT_FALSE(write(stores.open(name), "lost"));
+    };
+    for (int time = 0; time < 2; ++time) {
+        for (const char* name : {"Save", "Score"}) failAgain(name);
+    }
+    ASSERT_TRUE(write(stores.open("Setting"), "kept"));
+    const fs::path save = mFolder.path() / "Save.json";
+    const fs::path score = mFolder.path() / "Score.json";
+    EXPECT_THAT(told,
+                ElementsAre(save.string() + ": write: File too large", score.string() + ": write: File too large"));
+    EXPECT_THAT(stores.pendingFiles(), ElementsAre(save, score));
+
+    clock.advance(0.01);
+    ASSERT_TRUE(write(stores.open("Save"), "kept"));
+    EXPECT_THAT(stores.pendingFiles(), ElementsAre(score));
+    failAgain("Save");
+    EXPECT_EQ(told.size(), 2U);
+    EXPECT_THAT(stores.pendingFiles(), ElementsAre(save, score));
+}
+
 // Without the file layer's care, SIGXFSZ would end the process in the middle of the write and leave the draft.
 TEST_F(KeyValueStoreTest, AWritePastTheFileSizeLimitFailsAndThePlayGoesOn) {
     const std::string loaded = R"({"save1": "loaded"})";
