@@ -58,7 +58,8 @@ bool LocalStore::flush() {
         vacate();
         replaceFile(*mFolder, mFileName, text);
     } catch (const std::system_error& error) {
-        report(*mFile, std::string("was not written: ") + error.what());
+        // The first failure is for the user to hear, and all of them for whoever follows the writes.
+        debugTrace(format("LocalStore {0} was not written: {1}", mFile->string(), error.what()));
         mIsPending = true;
         mFailedAt = moment;
         if (!std::exchange(mHasFailed, true) && mFirstFailure && *mFirstFailure) (*mFirstFailure)(*mFile, error.what());
