@@ -95,7 +95,8 @@ void goOnWhenAWriteFails() {
 struct Refused {};
 
 // Each copy writes the stores whole from what it holds, so a second on the folder would undo the first one's play.
-// One started from the desktop has no terminal, so the refusal is shown on the screen too.
+// One started from the desktop has no terminal, so the refusal is shown on the screen too. A folder that cannot be
+// locked at all is played on all the same, and the player told so.
 std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::path>& folder) {
     if (!folder) return std::nullopt;
     DataFolderLock lock(*folder);
@@ -111,6 +112,10 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     }
     if (const auto& reason = lock.whyUnwritable()) {
         std::cerr << "tilvane: the data folder cannot be written, so nothing will be kept (--data-dir names another): "
+                  << *reason << '\n';
+    }
+    if (const auto& reason = lock.whyUnlocked()) {
+        std::cerr << "tilvane: the data folder cannot be locked, so a second copy on it would not be kept out: "
                   << *reason << '\n';
     }
     return lock;

@@ -13,6 +13,11 @@ namespace tilvane {
 using nlohmann::json;
 
 json parseJson(std::string_view text) {
+    // The parser takes a NUL byte for the end of the text, and would read a value followed by one as that value alone:
+    // whatever came after it would go unseen. No JSON text holds one, not even inside a string.
+    if (const auto at = text.find('\0'); at != std::string_view::npos) {
+        throw json::parse_error::create(101, at + 1, "syntax error: a NUL byte is no part of JSON", nullptr);
+    }
     // The depth given is the number of arrays and objects around the one that starts.
     const auto refuseDeep = [](int depth, json::parse_event_t event, const json&) {
         const bool starts = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;

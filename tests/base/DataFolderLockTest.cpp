@@ -1,20 +1,27 @@
 #include <algorithm>
 #include <barrier>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/DataFolderLock.h"
 #include "base/File.h"
 #include "base/KeyValueStore.h"
+#include "support/Impostors.h"
+#include "support/Locks.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
@@ -29,6 +36,49 @@ bool write(LocalStore& store, const json& value) {
     store.data()["save1"] = value;
     return store.flush();
 }
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+// Whether this process holds the file open for writing, under whatever name it has now.
+bool isOpenForWriting(const fs::path& file) {
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (!fs::equivalent(entry.path(), file, error)) continue;
+        std::ifstream about("/proc/self/fdinfo/" + entry.path().filename().string());
+        for (std::string word; about >> word;) {
+            if (word != "flags:") continue;
+            about >> word;
+            if ((std::stoi(word, nullptr, 8) & O_ACCMODE) != O_RDONLY) return true;
+        }
+    }
+    return false;
+}
+
+// Sees each opening of what it watches, from the moment it is made; a link is watched itself, not what it leads to.
+class OpeningWatch {
+public:
+    explicit OpeningWatch(const std::vector<fs::path>& watched) : mNumber(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const fs::path& path : watched) {
+            EXPECT_GE(inotify_add_watch(mNumber, path.c_str(), IN_OPEN | IN_DONT_FOLLOW), 0) << path;
+        }
+    }
+    OpeningWatch(const OpeningWatch&) = delete;
+    OpeningWatch& operator=(const OpeningWatch&) = delete;
+    ~OpeningWatch() { close(mNumber); }
+
+    bool sawAnOpening() const {
+        char event[sizeof(inotify_event) + NAME_MAX + 1];
+        return read(mNumber, event, sizeof event) > 0;
+    }
+
+private:
+    int mNumber;
+};
 
 // Locks of one folder belong to each opening of it, so two locks in one process stand for two programs.
 TEST(DataFolderLock, KeepsAFolderToOneHolderAtATime) {
@@ -45,41 +95,106 @@ TEST(DataFolderLock, KeepsAFolderToOneHolderAtATime) {
         EXPECT_TRUE(DataFolderLock(folder).isHeldElsewhere());
     }
     EXPECT_FALSE(DataFolderLock(folder).isHeldElsewhere());
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_THAT(namesIn(folder), testing::ElementsAre("tilvane.lock"));
+}
+
+// Builds before the folder's own lock locked tilvane.lock alone, and so does a copy on another machine that shares the
+// folder over a network file system, which carries no lock of a folder. Whichever comes first keeps the other out.
+TEST(DataFolderLock, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
+    const test::TempFolder home;
+    const fs::path folder = home.path() / "data";
+    const fs::path moved = home.path() / "moved";
+    {
+        const DataFolderLock holder(folder);
+        ASSERT_FALSE(holder.isHeldElsewhere());
+        EXPECT_EQ(holder.whyUnlocked(), std::nullopt);
+        // A network file system carries the lock only of a file opened for writing.
+        EXPECT_TRUE(isOpenForWriting(folder / "tilvane.lock"));
+        EXPECT_FALSE(test::EarlierBuildLock(folder).isTaken());
+        fs::rename(folder, moved);
+        EXPECT_FALSE(test::EarlierBuildLock(moved).isTaken());
+        EXPECT_FALSE(DataFolderLock(folder).isHeldElsewhere());
+    }
+    std::optional<test::EarlierBuildLock> earlier(std::in_place, moved);
+    ASSERT_TRUE(earlier->isTaken());
+    const auto stored = namesIn(moved);
+    const DataFolderLock refused(moved);
+    EXPECT_TRUE(refused.isHeldElsewhere());
+    EXPECT_EQ(refused.folder(), nullptr);
+    EXPECT_EQ(namesIn(moved), stored);
+
+    // The refused one let go of the folder's lock as well.
+    earlier.reset();
+    const DataFolderLock next(moved);
+    EXPECT_FALSE(next.isHeldElsewhere());
+    EXPECT_FALSE(test::EarlierBuildLock(moved).isTaken());
 }
 
 // A lock file could be removed, or something else put at its name, as a stale lock is tidied away, and a second holder
-// would have got in. Whatever stands there is the user's.
+// would have got in. Whatever stands there and is no regular file is the user's: it is neither followed nor opened, so
+// that a FIFO is never waited on nor a device woken, and the folder's own lock keeps the folder alone.
 TEST(DataFolderLock, NothingDoneToTheNamesInTheFolderLetsASecondHolderIn) {
     const test::TempFolder folder;
     const test::TempFolder elsewhere;
     const fs::path lock = folder.path() / "tilvane.lock";
+    const fs::path target = elsewhere.path() / "target";
+    const fs::path fifo = elsewhere.path() / "fifo";
+    const fs::path device = elsewhere.path() / "device";
+    replaceFile(target, "not ours");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    // The device /dev/zero is, under a name of the test's own, so that only openings of it are seen.
+    const auto makeDevice = [](const fs::path& path) {
+        return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+    };
+    const bool canMakeDevices = makeDevice(device);
     const std::pair<const char*, std::function<void()>> plants[] = {
         {"nothing", [] {}},
         {"a file", [&] { replaceFile(lock, ""); }},
         {"a folder", [&] { replaceFile(lock / "kept", "the user's"); }},
-        {"a link to a file", [&] { fs::create_symlink(elsewhere.path() / "target", lock); }},
+        {"a link to a file", [&] { fs::create_symlink(target, lock); }},
         {"a link to nothing", [&] { fs::create_symlink(elsewhere.path() / "none", lock); }},
-        {"a pipe", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0666), 0); }},
+        {"a link to a FIFO", [&] { fs::create_symlink(fifo, lock); }},
+        {"a link to a device", [&] { fs::create_symlink(device, lock); }},
+        {"a link to itself", [&] { test::plant(test::Impostor::LinkLoop, lock); }},
+        {"a FIFO", [&] { test::plant(test::Impostor::Fifo, lock); }},
+        {"a device", [&] { ASSERT_TRUE(makeDevice(lock)); }},
     };
-    replaceFile(elsewhere.path() / "target", "not ours");
     for (const auto& [name, plant] : plants) {
         SCOPED_TRACE(name);
+        if (!canMakeDevices && std::string(name).ends_with("device")) continue;
         fs::remove_all(folder.path());
         fs::create_directory(folder.path());
         plant();
         const fs::file_type planted = fs::symlink_status(lock).type();
+        const bool isLockFile = planted == fs::file_type::regular || planted == fs::file_type::not_found;
+        // With a reader on each FIFO, one opened for writing would open at once, and be seen.
+        const int readers[] = {
+            open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC),
+            planted == fs::file_type::fifo ? open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1};
+        std::vector<fs::path> watched = {target, fifo};
+        if (canMakeDevices) watched.push_back(device);
+        if (!isLockFile) watched.push_back(lock);
+        const OpeningWatch watch(watched);
+        {
+            const DataFolderLock holder(folder.path());
+            EXPECT_FALSE(holder.isHeldElsewhere());
+            EXPECT_EQ(holder.whyUnwritable(), std::nullopt);
+            EXPECT_EQ(holder.whyUnlocked(), std::nullopt);
+            EXPECT_FALSE(watch.sawAnOpening());
+            EXPECT_EQ(fs::symlink_status(lock).type(), isLockFile ? fs::file_type::regular : planted);
+            if (isLockFile) {
+                EXPECT_FALSE(test::EarlierBuildLock(folder.path()).isTaken());
+            }
 
-        const DataFolderLock holder(folder.path());
-        EXPECT_FALSE(holder.isHeldElsewhere());
-        EXPECT_EQ(holder.whyUnwritable(), std::nullopt);
-        fs::remove_all(lock);
-        plant();
-        EXPECT_TRUE(DataFolderLock(folder.path()).isHeldElsewhere());
-        EXPECT_EQ(fs::symlink_status(lock).type(), planted);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(lock.string() + ".damaged-1")));
+            fs::remove_all(lock);
+            plant();
+            EXPECT_TRUE(DataFolderLock(folder.path()).isHeldElsewhere());
+            EXPECT_EQ(fs::symlink_status(lock).type(), planted);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(lock.string() + ".damaged-1")));
+        }
+        for (const int reader : readers) close(reader);
     }
-    EXPECT_EQ(readFile(elsewhere.path() / "target"), "not ours");
+    EXPECT_EQ(readFile(target), "not ours");
     EXPECT_FALSE(fs::exists(elsewhere.path() / "none"));
 }
 
@@ -109,7 +224,9 @@ TEST(DataFolderLock, TheStoresFollowTheFolderThatWasLockedWhereverItIsMoved) {
     EXPECT_EQ(test::storesIn(folder).open("Save").data()["save1"], "second");
 }
 
-// As a backup tool makes it: the same files under a second name each, in a folder of its own.
+// As a backup tool makes it: the same files under a second name each, in a folder of its own. Its stores are its own,
+// but its lock file is the folder's: no holder can tell whether another one holds that for the same folder, as an
+// earlier build or a copy on another machine would, so the copy is kept out until it has a lock file of its own.
 TEST(DataFolderLock, ACopyOfSecondNamesIsAnotherFolder) {
     const test::TempFolder home;
     const fs::path folder = home.path() / "data";
@@ -120,7 +237,9 @@ TEST(DataFolderLock, ACopyOfSecondNamesIsAnotherFolder) {
     fs::create_directory(copy);
     for (const auto& entry : fs::directory_iterator(folder))
         fs::create_hard_link(entry, copy / entry.path().filename());
+    EXPECT_TRUE(DataFolderLock(copy).isHeldElsewhere());
 
+    fs::remove(copy / "tilvane.lock");
     const DataFolderLock copied(copy);
     EXPECT_FALSE(copied.isHeldElsewhere());
     ASSERT_TRUE(write(KeyValueStore(copied.folder()).open("Save"), "copy"));
@@ -128,25 +247,28 @@ TEST(DataFolderLock, ACopyOfSecondNamesIsAnotherFolder) {
     EXPECT_EQ(test::storesIn(copy).open("Save").data()["save1"], "copy");
 }
 
-// Two copies started at once: the one that moved a folder out of a lock file's way could take the other's lock file.
+// Two copies started at once: the one that moved a folder out of a lock file's way could take the other's lock file,
+// and both may make the lock file.
 TEST(DataFolderLock, OfTwoTakersAtOnceOneGetsIn) {
     constexpr int ROUNDS = 2000;
     const test::TempFolder home;
     const fs::path folder = home.path() / "data";
-    for (int round = 0; round < ROUNDS; ++round) {
-        fs::remove_all(folder);
-        fs::create_directories(folder / "tilvane.lock");
-        std::optional<DataFolderLock> takers[2];
-        std::barrier start(2);
-        const auto take = [&](std::optional<DataFolderLock>& taker) {
-            start.arrive_and_wait();
-            taker.emplace(folder);
-        };
-        std::thread other(take, std::ref(takers[1]));
-        take(takers[0]);
-        other.join();
-        ASSERT_EQ(std::ranges::count_if(takers, [](const auto& taker) { return !taker->isHeldElsewhere(); }), 1)
-            << "round " << round;
+    for (const bool isLockFileAFolder : {true, false}) {
+        for (int round = 0; round < ROUNDS; ++round) {
+            fs::remove_all(folder);
+            fs::create_directories(isLockFileAFolder ? folder / "tilvane.lock" : folder);
+            std::optional<DataFolderLock> takers[2];
+            std::barrier start(2);
+            const auto take = [&](std::optional<DataFolderLock>& taker) {
+                start.arrive_and_wait();
+                taker.emplace(folder);
+            };
+            std::thread other(take, std::ref(takers[1]));
+            take(takers[0]);
+            other.join();
+            ASSERT_EQ(std::ranges::count_if(takers, [](const auto& taker) { return !taker->isHeldElsewhere(); }), 1)
+                << "round " << round << (isLockFileAFolder ? " with a folder at the lock file's name" : "");
+        }
     }
 }
 
@@ -186,7 +308,37 @@ TEST(DataFolderLock, AFolderAtThePathLengthLimitTakesTheStores) {
     EXPECT_EQ(KeyValueStore(lock.folder()).open("Save").data()["save1"], "kept");
 }
 
-// A mount of its own is made in a process of its own, so that nothing of it outlives the test.
+// As on a file system that has no locks: the folder is kept all the same, and the program is told, unless nothing is
+// written there anyway.
+TEST(DataFolderLock, SaysWhyNoLockCanBeHad) {
+    const test::TempFolder home;
+    replaceFile(home.path() / "file", "");
+    replaceFile(home.path() / "in the way/tilvane.lock/kept", "");
+    const struct {
+        const char* name;
+        fs::path folder;
+        std::optional<std::string> reason;
+    } cases[] = {
+        {"a folder", home.path() / "data", "No locks available"},
+        {"a folder with no lock file to be had", home.path() / "in the way", "no regular file"},
+        {"no folder", home.path() / "file/data", std::nullopt},
+    };
+    for (const auto& [name, folder, reason] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(test::checkPromptly([&] {
+                      test::refuseLocks();
+                      const DataFolderLock lock(folder);
+                      const auto& why = lock.whyUnlocked();
+                      const bool isTold = reason ? why && why->find(*reason) != std::string::npos : !why;
+                      return isTold && !lock.isHeldElsewhere() && lock.folder() &&
+                             !DataFolderLock(folder).isHeldElsewhere();
+                  }),
+                  "held");
+    }
+}
+
+// A mount of its own is made in a process of its own, so that nothing of it outlives the test. A lock file there can
+// only be read, and is locked all the same, as earlier builds locked it.
 TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
     const test::TempFolder folder;
     const pid_t child = fork();
@@ -195,12 +347,22 @@ TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
                                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                                mount("tmpfs", folder.path().c_str(), "tmpfs", 0, nullptr) == 0;
         if (!isMounted) _exit(2);
+        replaceFile(folder.path() / "tilvane.lock", "");
         if (mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(2);
+        std::optional<test::EarlierBuildLock> earlier(std::in_place, folder.path());
+        if (!earlier->isTaken() || !DataFolderLock(folder.path()).isHeldElsewhere()) _exit(3);
+        earlier.reset();
         // A folder that an earlier run made still takes the lock.
         const DataFolderLock lock(folder.path());
         const auto& reason = lock.whyUnwritable();
         const bool isTold = reason && reason->find("Read-only file system") != std::string::npos;
-        _exit(!lock.isHeldElsewhere() && isTold && DataFolderLock(folder.path()).isHeldElsewhere() ? 0 : 1);
+        if (lock.isHeldElsewhere() || !isTold || lock.whyUnlocked()) _exit(4);
+        if (!DataFolderLock(folder.path()).isHeldElsewhere() || test::EarlierBuildLock(folder.path()).isTaken())
+            _exit(5);
+        // Where nothing can be written, nothing needs a lock.
+        test::refuseLocks();
+        const DataFolderLock unlocked(folder.path());
+        _exit(unlocked.whyUnwritable() && !unlocked.whyUnlocked() ? 0 : 6);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

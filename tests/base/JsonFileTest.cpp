@@ -41,6 +41,21 @@ TEST(JsonFileTest, RefusesADeepTextWhereItGoesTooDeep) {
     EXPECT_THROW(parseJson("[1"), json::parse_error);
 }
 
+// A NUL byte would otherwise end the text for the parser, and what follows it would go unread.
+TEST(JsonFileTest, ReadsTheWholeTextAsOneValue) {
+    using namespace std::literals;
+    EXPECT_EQ(parseJson(" {\"a\": [1]}\n"sv), json({{"a", {1}}}));
+    for (const auto text : {"{\"a\": 1}\0{\"b\": 2}"sv, "{}\0"sv, "\0{}"sv, "{\"a\": \"x\0y\"}"sv, "{} {}"sv}) {
+        EXPECT_THROW(parseJson(text), json::parse_error) << text.size();
+    }
+    try {
+        parseJson("{\n}\n\0"sv);
+        ADD_FAILURE() << "a NUL was read as the end";
+    } catch (const json::parse_error& error) {
+        EXPECT_EQ(error.byte, 5U);
+    }
+}
+
 TEST(JsonFileTest, ReadsAFileWithinTheSizeOfReadFile) {
     const test::TempFolder folder;
     const auto file = folder.path() / "atlas.json";

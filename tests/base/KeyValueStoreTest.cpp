@@ -204,6 +204,7 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
 }
 
 TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    using namespace std::string_literals;
     constexpr std::size_t DEPTH = 200'000;
     const std::string damaged[] = {
         "",
@@ -212,6 +213,9 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
         "{\"save1\": \"\xff\"}",
         R"({"save1": 1e999})",
         R"({"save1":)" + std::string(DEPTH, '[') + std::string(DEPTH, ']') + "}",
+        // What follows a NUL is no less the player's than what comes before it.
+        "{\"save1\": 1}\0{\"save2\": 2}"s,
+        "{}\0"s,
     };
     for (const std::string& content : damaged) {
         SCOPED_TRACE(content.substr(0, 30));

@@ -14,6 +14,7 @@
 #include "base/File.h"
 #include "base/Format.h"
 #include "support/FullDisk.h"
+#include "support/Locks.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
@@ -172,15 +173,26 @@ private:
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
 TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
     const test::TempFolder folder;
-    {
-        RunningDriver first(folder, "first");
-        first.send(ONE_HAND);
+    const auto expectRefusal = [&] {
         const auto stored = storedIn(folder);
         const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1);
         EXPECT_THAT(refused.replies, testing::IsEmpty());
         EXPECT_THAT(refused.errors, HasSubstr("the data folder . is in use"));
         EXPECT_EQ(storedIn(folder), stored);
+    };
+    {
+        RunningDriver first(folder, "first");
+        first.send(ONE_HAND);
+        expectRefusal();
+        // An earlier build, which locks only the lock file, is kept out too.
+        EXPECT_FALSE(test::EarlierBuildLock(folder.path()).isTaken());
         first.send({R"({"cmd":"init_kyoku","params":[2]})", R"({"cmd":"action","params":["1A"]})"});
+    }
+    {
+        // As an earlier build, or a driver on another machine that shares the folder, holds it.
+        const test::EarlierBuildLock earlier(folder.path());
+        ASSERT_TRUE(earlier.isTaken());
+        expectRefusal();
     }
     run(folder, ONE_HAND);
     {
@@ -199,12 +211,16 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
     const test::TempFolder home;
     const std::filesystem::path folder = home.path() / "data";
     const std::filesystem::path moved = home.path() / "moved";
+    const std::filesystem::path lockFile = folder / "tilvane.lock";
     const std::vector<std::string> count = {R"({"cmd":"getSc","params":["kCompNum"]})"};
     {
         RunningDriver first(home, "first", folder);
         first.send(ONE_HAND);
-        std::filesystem::remove(folder / "tilvane.lock");
+        ASSERT_TRUE(std::filesystem::is_regular_file(lockFile));
+        std::filesystem::remove(lockFile);
+        // The second one is refused by the folder's lock before it would make the lock file again.
         EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lockFile)));
 
         std::filesystem::rename(folder, moved);
         EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
@@ -215,20 +231,35 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
     EXPECT_THAT(runOn(home.path(), folder, count).replies, ElementsAre(HasSubstr(R"("value":1)")));
 }
 
-// The stores try each write all the same, and fail each one, which is no news then.
-TEST(EngineDriver, SaysOnceThatAFolderCannotBeWritten) {
+// Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on. The
+// stores try each write all the same, and one that cannot be written fails each, which is no news then.
+TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     const test::TempFolder home;
     replaceFile(home.path() / "file", "");
-    std::ofstream(home.path() / "requests") << join(ONE_HAND, "\n") << '\n' << R"({"cmd":"save"})" << '\n';
-    const std::string command = format("'{0}' --data-dir '{1}' <'{2}' 2>&1 >/dev/null", ENGINE_DRIVER,
-                                       (home.path() / "file/data").string(), (home.path() / "requests").string());
-    FILE* output = popen(command.c_str(), "r");
-    std::string said;
-    for (int c = 0; (c = std::fgetc(output)) != EOF;) said += static_cast<char>(c);
-    EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
-    EXPECT_THAT(said,
-                testing::MatchesRegex("engine-driver: the data folder cannot be written, so nothing will be kept: "
-                                      "[^\n]*Not a directory\n"));
+    const std::filesystem::path requests = home.path() / "requests";
+    std::ofstream(requests) << join(ONE_HAND, "\n") << '\n' << R"({"cmd":"save"})" << '\n';
+    const struct {
+        const char* name;
+        std::string runner;
+        std::filesystem::path folder;
+        std::string said;
+    } cases[] = {
+        {"a folder under a file", "", home.path() / "file/data",
+         "engine-driver: the data folder cannot be written, so nothing will be kept: [^\n]*Not a directory\n"},
+        {"a file system without locks", format("'{0}'", WITHOUT_LOCKS), home.path() / "data",
+         "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
+         "[^\n]*No locks available\n"},
+    };
+    for (const auto& [name, runner, folder, said] : cases) {
+        SCOPED_TRACE(name);
+        const std::string command = format("{0} '{1}' --data-dir '{2}' <'{3}' 2>&1 >/dev/null", runner, ENGINE_DRIVER,
+                                           folder.string(), requests.string());
+        FILE* output = popen(command.c_str(), "r");
+        std::string text;
+        for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
+        EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
+        EXPECT_THAT(text, testing::MatchesRegex(said));
+    }
 }
 
 // A hand that ends on a full disk is answered as ever, and its statistics are kept for a later write, told of once for

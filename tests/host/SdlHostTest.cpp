@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "base/Clock.h"
 #include "base/File.h"
@@ -270,6 +271,179 @@ TEST(SdlFiles, RefusesAPictureOfMoreThanItsLargestSideBeforeDecodingIt) {
         ASSERT_TRUE(SdlPictureFiles().writePng(picture, file));
         EXPECT_EQ(SdlPictureFiles().read(file).has_value(), isRead) << width << "x" << height;
     }
+}
+
+// MPEG audio frames of Layer III, mono, and silent: a header and zeros.
+struct FrameKind {
+    std::string_view header;
+    std::size_t length;
+    int samples;
+    int sampleRate;
+};
+constexpr FrameKind AT_32_KBPS = {"\xFF\xFB\x14\xC0", 96, 1152, 48000};
+constexpr FrameKind AT_8_KBPS = {"\xFF\xE3\x18\xC0", 72, 576, 8000};
+// One that changes AT_32_KBPS's sample rate to 32 kHz, and others that are no frames of Layer III with a length.
+constexpr FrameKind AT_32_KHZ = {"\xFF\xFB\x18\xC0", 144, 1152, 32000};
+constexpr FrameKind LAYER_II = {"\xFF\xFD\x14\xC0", 96, 1152, 48000};
+constexpr FrameKind FREE_FORMAT = {"\xFF\xFB\x04\xC0", 96, 1152, 48000};
+constexpr FrameKind RESERVED_BIT_RATE = {"\xFF\xFB\xF4\xC0", 96, 1152, 48000};
+
+std::string frames(int count, const FrameKind& kind = AT_32_KBPS) {
+    std::string frame(kind.header);
+    frame.resize(kind.length, '\0');
+    std::string stream;
+    for (int i = 0; i < count; ++i) stream += frame;
+    return stream;
+}
+
+// The most frames of AT_32_KBPS that play no longer than the longest sound.
+constexpr int LONGEST_FRAMES = SdlAudio::LONGEST_SECONDS * AT_32_KBPS.sampleRate / AT_32_KBPS.samples;
+
+// An ID3v2.3 tag of that many bytes after its header, all padding.
+std::string id3v2(std::size_t size) {
+    std::string tag = "ID3\x03";
+    tag += std::string(2, '\0');
+    for (const int shift : {21, 14, 7, 0}) tag += static_cast<char>(size >> shift & 0x7F);
+    return tag + std::string(size, '\0');
+}
+
+const std::string ID3V1 = "TAG" + std::string(125, '\0');
+
+// A FLAC stream of mono frames of 65535 samples at 44.1 kHz, each of one value: 1.5 s in 15 bytes.
+std::string flac(int count) {
+    const auto crc = [](std::string_view bytes, int width, unsigned polynomial) {
+        const unsigned top = 1U << (width - 1);
+        const unsigned mask = (1U << width) - 1;
+        unsigned value = 0;
+        for (const char byte : bytes) {
+            value ^= static_cast<unsigned>(static_cast<unsigned char>(byte)) << (width - 8);
+            for (int bit = 0; bit < 8; ++bit)
+                value = ((value & top) != 0 ? value << 1 ^ polynomial : value << 1) & mask;
+        }
+        return value;
+    };
+    using namespace std::literals;
+    // STREAMINFO alone: 65535 samples a frame, frame sizes unknown, 44.1 kHz, one channel, 16 bits, length unknown.
+    std::string stream = "fLaC\x80\0\0\x22\xFF\xFF\xFF\xFF"s + std::string(6, '\0') + "\x0A\xC4\x40\xF0"s;
+    stream += std::string(20, '\0');
+    for (int number = 0; number < count; ++number) {
+        std::string frame = "\xFF\xF8\x79\x08"s;
+        // The frame's number, coded as UTF-8 codes a character.
+        if (number < 0x80) {
+            frame += static_cast<char>(number);
+        } else {
+            frame += static_cast<char>(0xC0 | number >> 6);
+            frame += static_cast<char>(0x80 | (number & 0x3F));
+        }
+        frame += "\xFF\xFE"s;
+        frame += static_cast<char>(crc(frame, 8, 0x07));
+        frame += "\0\0\0"s;
+        const unsigned sum = crc(frame, 16, 0x8005);
+        frame += static_cast<char>(sum >> 8);
+        frame += static_cast<char>(sum & 0xFF);
+        stream += frame;
+    }
+    return stream;
+}
+
+// A tenth of a second of silence at 44.1 kHz, 16 bits, mono.
+std::string wav() {
+    const auto word = [](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xFF);
+        return text;
+    };
+    const std::uint32_t size = 8820;
+    return "RIFF" + word(36 + size, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(44100, 4) +
+           word(88200, 4) + word(2, 2) + word(16, 2) + "data" + word(size, 4) + std::string(size, '\0');
+}
+
+// Refused, and at the cost of no more than the file, so before the mixer decoded it. In a child, so that a sound that
+// is decoded after all costs the rest of the suite nothing.
+std::string checkRefusedUndecoded(const std::filesystem::path& file) {
+    return checkPromptly([&] {
+        const auto largestSoFar = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return usage.ru_maxrss;
+        };
+        constexpr long ABOVE_THE_FILE_KB = 16 << 10;
+        SdlAudio audio;
+        const long before = largestSoFar();
+        return audio.load(file) == nullptr && largestSoFar() - before < ABOVE_THE_FILE_KB;
+    });
+}
+
+// Each installed sound is an MP3, and what the file holds is not decoded as anything else, however it is named: the
+// mixer decodes any kind whole, and a FLAC stream of constant frames holds a thousand times its size.
+TEST(SdlFiles, ReadsASoundOnlyAsAnMp3) {
+    const NoDevices devices;
+    const TempFolder folder;
+    const auto file = folder.path() / "silent.mp3";
+    const std::pair<const char*, std::string> cases[] = {
+        {"FLAC of five minutes", flac(200)},
+        {"FLAC of 1.5 s", flac(1)},
+        {"WAV", wav()},
+        {"bytes that are no frame", std::string(4096, '\xA5')},
+        {"bytes after the frames", frames(100) + "garbage"},
+        {"a truncated frame", frames(100).substr(0, 100 * AT_32_KBPS.length - 10)},
+        {"a frame of a reserved bit rate", frames(50) + frames(1, RESERVED_BIT_RATE) + frames(50)},
+        {"frames of the free format", id3v2(10) + frames(100, FREE_FORMAT)},
+        {"frames of Layer II", id3v2(10) + frames(100, LAYER_II)},
+        {"a change of sample rate", frames(100) + frames(100, AT_32_KHZ)},
+        {"a tag that ends inside a frame", id3v2(100).substr(0, 60) + frames(100)},
+    };
+    for (const auto& [kind, content] : cases) {
+        replaceFile(file, content);
+        EXPECT_EQ(checkRefusedUndecoded(file), "held") << kind;
+    }
+}
+
+// What a sound costs follows how long it plays, 172 kB a second, and not its file: the stream is walked first.
+TEST(SdlFiles, RefusesASoundLongerThanItsLongestBeforeDecodingIt) {
+    const NoDevices devices;
+    const TempFolder folder;
+    const auto file = folder.path() / "silent.mp3";
+    const auto largest = static_cast<std::size_t>(SdlAudio::LARGEST_FILE_SIZE);
+    const std::string tagged = id3v2(100) + frames(LONGEST_FRAMES) + ID3V1;
+    // Ten frames behind a tag that fills the rest.
+    const auto filled = [](std::size_t size) { return id3v2(size - 10 - frames(10).size()) + frames(10); };
+    const struct {
+        const char* kind;
+        std::string content;
+        bool isLoaded;
+    } cases[] = {
+        {"the longest", frames(LONGEST_FRAMES), true},
+        {"one frame more", frames(LONGEST_FRAMES + 1), false},
+        {"the longest with tags", tagged, true},
+        {"a quarter of an hour of silence at 8 kbit/s", frames(12500, AT_8_KBPS), false},
+        {"the largest file", filled(largest), true},
+        {"a byte more", filled(largest + 1), false},
+    };
+    for (const auto& [kind, content, isLoaded] : cases) {
+        replaceFile(file, content);
+        if (isLoaded) {
+            SdlAudio audio;
+            const auto sound = audio.load(file);
+            ASSERT_NE(sound, nullptr) << kind;
+            EXPECT_NE(sound->play(1), nullptr) << kind;
+        } else {
+            EXPECT_EQ(checkRefusedUndecoded(file), "held") << kind;
+        }
+    }
+}
+
+TEST(SdlAudio, LoadsAndPlaysEveryShippedSound) {
+    const NoDevices devices;
+    SdlAudio audio;
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(assetDir() / "sounds")) {
+        const auto sound = audio.load(entry.path());
+        ASSERT_NE(sound, nullptr) << entry.path();
+        EXPECT_NE(sound->play(1), nullptr) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 11);
 }
 
 // As the base directory rules have a relative XDG_DATA_HOME ignored, so that the data never lands under whichever

@@ -75,6 +75,11 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
     if (const auto& reason = lock.whyUnwritable()) {
         std::cerr << "engine-driver: the data folder cannot be written, so nothing will be kept: " << *reason << '\n';
     }
+    if (const auto& reason = lock.whyUnlocked()) {
+        std::cerr
+            << "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
+            << *reason << '\n';
+    }
     return lock;
 }
 

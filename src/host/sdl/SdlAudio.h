@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "host/sdl/SdlSubsystem.h"
 #include "platform/device/Audio.h"
@@ -11,6 +12,12 @@ namespace tilvane {
 // The program owns it, and it outlives the sounds it loads.
 class SdlAudio : public Audio {
 public:
+    // Far beyond any sound of ours, which last two seconds at most: decoded, ten seconds hold 1.8 MB, and at the
+    // highest bit rate their file takes 400 kB. A sound that would play longer, or whose file is larger, is refused
+    // before it is decoded, and so is any file that is no MP3.
+    static constexpr int LONGEST_SECONDS = 10;
+    static constexpr std::uintmax_t LARGEST_FILE_SIZE = 1 << 20;
+
     SdlAudio();
     ~SdlAudio() override;
 

@@ -10,7 +10,7 @@
 // It includes SDL, so only the sources of this folder may include it.
 namespace tilvane {
 
-// Far beyond any picture, sound or font of ours.
+// Far beyond any picture or font of ours; a sound has a bound of its own.
 constexpr std::uintmax_t MAX_MEDIA_FILE_SIZE = 64 << 20;
 
 // Null when the file is missing, is no regular file, is empty or is larger than MAX_MEDIA_FILE_SIZE. It is for a loader

@@ -7,6 +7,7 @@
 #include "app/program/InstalledGame.h"
 #include "base/File.h"
 #include "support/Impostors.h"
+#include "support/Locks.h"
 
 namespace tilvane::test {
 namespace {
@@ -109,6 +110,38 @@ TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
         EXPECT_EQ(process.finish().exitCode, 0) << process.output();
         EXPECT_EQ(process.timesSaid(warning), warnings) << variable;
     }
+}
+
+// Builds before the folder's own lock locked only tilvane.lock, as a copy on another machine does over a network file
+// system. Whichever comes first keeps the other out.
+TEST_F(ProgramTest, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
+    fs::create_directories(game.dataDir());
+    {
+        const EarlierBuildLock earlier(game.dataDir());
+        ASSERT_TRUE(earlier.isTaken());
+        expectRefusal(start({}), "the game or the engine driver is already running");
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(game.dataDir())) left.push_back(entry.path().filename());
+        EXPECT_THAT(left, testing::ElementsAre("tilvane.lock"));
+    }
+    Process process = start({"--verbose"});
+    process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
+    EXPECT_FALSE(EarlierBuildLock(game.dataDir()).isTaken());
+    process.send(SIGTERM);
+    EXPECT_EQ(process.finish().exitCode, 0) << process.output();
+}
+
+// On a file system that has no locks a second copy could run on the folder, and the player is told, not only in the
+// debug output.
+TEST_F(ProgramTest, SaysThatItsFolderCannotBeLockedAndPlays) {
+    Process process({WITHOUT_LOCKS, game.program(), "--verbose"}, game.environment({NO_SCREEN}));
+    process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
+    process.send(SIGTERM);
+    EXPECT_EQ(process.finish().exitCode, 0) << process.output();
+    EXPECT_THAT(process.output(),
+                testing::ContainsRegex("(^|\n)tilvane: the data folder cannot be locked, so a second "
+                                       "copy on it would not be kept out: [^\n]*No locks available\n"));
+    EXPECT_EQ(process.timesSaid("cannot be locked"), 1);
 }
 
 }  // namespace

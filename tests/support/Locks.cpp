@@ -1,0 +1,58 @@
+#include "support/Locks.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <system_error>
+
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace tilvane::test {
+namespace {
+
+#if defined(__x86_64__)
+constexpr unsigned OWN_ARCHITECTURE = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned OWN_ARCHITECTURE = AUDIT_ARCH_AARCH64;
+#else
+#error "no system call numbers known for this architecture"
+#endif
+
+}  // namespace
+
+// As the earlier builds opened it: by its path, made when missing, and for reading only where it may not be written.
+EarlierBuildLock::EarlierBuildLock(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "tilvane.lock";
+    constexpr int FLAGS = O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    mNumber = ::open(file.c_str(), O_RDWR | O_CREAT | FLAGS, 0666);
+    if (mNumber < 0 && (errno == EACCES || errno == EROFS)) mNumber = ::open(file.c_str(), O_RDONLY | FLAGS);
+    if (mNumber < 0) throw std::system_error(errno, std::generic_category(), file.string());
+    mIsTaken = ::flock(mNumber, LOCK_EX | LOCK_NB) == 0;
+}
+
+EarlierBuildLock::~EarlierBuildLock() {
+    ::close(mNumber);
+}
+
+void refuseLocks() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, OWN_ARCHITECTURE, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{.len = sizeof(filter) / sizeof(filter[0]), .filter = filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        throw std::system_error(errno, std::generic_category(), "seccomp");
+    }
+}
+
+}  // namespace tilvane::test
