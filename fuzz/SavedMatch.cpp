@@ -67,7 +67,7 @@ bool loadForged(CheckedEngine& engine, Choices choices) {
 bool loadFile(CheckedEngine& engine, std::string_view content) {
     const test::TempFolder folder;
     std::ofstream(folder.path() / "Save.json") << content;
-    const KeyValueStore onDisk(folder.path());
+    const KeyValueStore onDisk = test::storesIn(folder.path());
     return engine.attempt(JsonCmd::create(MahjongCMD::RECV_LOAD));
 }
 

@@ -27,16 +27,17 @@ namespace tilvane {
 
 // In the order of their making: each may use those above it, until the end of its own destruction.
 struct Application::Services {
-    Services(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height)
-        : capabilities(device), stores(std::move(dataFolder)), main(width, height) {
+    Services(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height,
+             LocalStore::FailureListener firstFailure)
+        : capabilities(device), stores(std::move(dataFolder), std::move(firstFailure)), main(width, height) {
         registerScenes(sceneRegistry);
     }
 
     Capabilities capabilities;
     GetText catalogue{capabilities.language, capabilities.assetDir / "locale"};
     DeploymentSettings deployment{capabilities.assetDir};
-    KeyValueStore stores;
     Clock clock;
+    KeyValueStore stores;
     EngineServices engine;
 
     FrameClock frameClock;
@@ -59,13 +60,17 @@ struct Application::Services {
 };
 
 Application::Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width,
-                         int height)
-    : mServices(std::make_unique<Services>(device, std::move(dataFolder), width, height)) {}
+                         int height, LocalStore::FailureListener firstFailure)
+    : mServices(std::make_unique<Services>(device, std::move(dataFolder), width, height, std::move(firstFailure))) {}
 
 Application::~Application() = default;
 
 const std::optional<std::string>& Application::failure() const {
     return mServices->main.failure();
+}
+
+std::vector<std::filesystem::path> Application::unwrittenFiles() const {
+    return mServices->stores.pendingFiles();
 }
 
 }  // namespace tilvane

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/LocalStore.h"
 #include "platform/device/Capabilities.h"
 
 namespace tilvane {
@@ -16,14 +19,18 @@ class Folder;
 class Application {
 public:
     // The screen's size is in pixels. Without a data folder the stores last as long as the application.
-    // Throws std::exception when the deployment settings cannot be read.
-    Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height);
+    // `firstFailure` hears of the first write of each store that fails. Throws std::exception when the deployment
+    // settings cannot be read.
+    Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height,
+                LocalStore::FailureListener firstFailure = nullptr);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();
 
     // One line once an asset has failed to load. No scene will come then, so the owner should report it and quit.
     const std::optional<std::string>& failure() const;
+    // The files of the stores whose last write failed. Once the Lifecycle has closed, what is lost with the app.
+    std::vector<std::filesystem::path> unwrittenFiles() const;
 
 private:
     struct Services;

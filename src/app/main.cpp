@@ -20,6 +20,7 @@
 #include "host/sdl/SdlFonts.h"
 #include "host/sdl/SdlNotice.h"
 #include "host/sdl/SdlPictureFiles.h"
+#include "platform/device/Lifecycle.h"
 #include "shell/Config.h"
 
 namespace tilvane {
@@ -120,11 +121,29 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     return lock;
 }
 
-void play(const Options& options) {
+// A write that fails is told at once, the first time for each file; each save after it tries again.
+void tellFailedWrite(const std::filesystem::path& file, const std::string& reason) {
+    std::cerr << "tilvane: " << file.string()
+              << " could not be written, so the game keeps it in play until a later save can: " << reason << '\n';
+}
+
+// What a file still lacks at the close is lost with the game, which then fails. False for that.
+bool tellUnwritten(const std::vector<std::filesystem::path>& files) {
+    for (const std::filesystem::path& file : files) {
+        std::cerr << "tilvane: " << file.string()
+                  << " was still unwritten at the close, so what the game kept in play for it is lost\n";
+    }
+    return files.empty();
+}
+
+// False when the close left a store unwritten. A folder found unwritable at the start has been told of, and keeps
+// nothing: its failed writes are no news, and no failure.
+bool play(const Options& options) {
     std::optional<DebugOutput> debugOutput;
     if (options.verbose) debugOutput.emplace([](const std::string& line) { std::cerr << line + '\n'; });
     const std::optional<std::filesystem::path> dataDir = makeDataDir(options.dataDir);
     const std::optional<DataFolderLock> ownership = ownDataDir(dataDir);
+    const bool isKeeping = ownership && !ownership->whyUnwritable();
 
     SdlFonts fonts(programAssetDir());
     SdlPictureFiles pictureFiles;
@@ -144,9 +163,15 @@ void play(const Options& options) {
 
     // The stores write through the folder that was locked, so that they follow it wherever it is moved.
     const Application application(device, ownership ? ownership->folder() : nullptr, window.screen().width,
-                                  window.screen().height);
+                                  window.screen().height, isKeeping ? tellFailedWrite : LocalStore::FailureListener());
+    // Every way of ending closes the Lifecycle, the loss of the display too, which then ends the process at once.
+    bool isKept = true;
+    const Connection telling = Lifecycle::i().closed.connect([&] {
+        if (isKeeping) isKept = tellUnwritten(application.unwrittenFiles());
+    });
     SdlEventLoop(window).run(Config::FRAME_RATE, [&application] { return application.failure().has_value(); });
     if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
+    return isKept;
 }
 
 int run(int argc, char** argv) {
@@ -164,11 +189,10 @@ int run(int argc, char** argv) {
     SdlEventLoop::catchQuitSignals();
     goOnWhenAWriteFails();
     try {
-        play(options);
+        return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const Refused&) {
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
 }
 
 }  // namespace

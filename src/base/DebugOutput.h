@@ -36,7 +36,8 @@ void debugLine(const Args&... args) {
     }
 }
 
-// For a lengthy account of what went right, which a program may drop while it still shows what went wrong.
+// For a lengthy account of what went right, or of a failure that the program tells its user in its own way, such as
+// each failed write of a store: a program may drop it while it still shows what else went wrong.
 inline void debugTrace(const std::string& text) {
     if (const DebugOutput* output = DebugOutput::find()) output->trace(text);
 }

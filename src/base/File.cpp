@@ -232,11 +232,6 @@ void replaceFile(const Folder& folder, const std::string& name, std::string_view
     ::fsync(number);
 }
 
-void replaceFile(const fs::path& file, std::string_view content) {
-    const Folder folder(fs::absolute(file).parent_path());
-    replaceFile(folder, file.filename(), content);
-}
-
 bool standsIn(const Folder& folder, const std::string& name) {
     struct stat seen {};
     if (::fstatat(folder.descriptor(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0) return true;

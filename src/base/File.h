@@ -63,8 +63,6 @@ void syncFoldersAbove(const std::filesystem::path& folder);
 // is moved whole to asideName(file) first. No lock is taken for the write: the run's lock keeps the folder to one
 // process.
 void replaceFile(const Folder& folder, const std::string& name, std::string_view content);
-// The same in the folder that holds the file, which is made if need be.
-void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 // Whether anything at all has the name, a link to nothing included.
 bool standsIn(const Folder& folder, const std::string& name);

@@ -2,17 +2,14 @@
 
 #include <utility>
 
-#include "base/File.h"
-
 namespace tilvane {
 
-KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder) : mFolder(std::move(folder)) {}
-
-KeyValueStore::KeyValueStore(const std::filesystem::path& folder) : mFolder(std::make_shared<const Folder>(folder)) {}
+KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder, LocalStore::FailureListener firstFailure)
+    : mFolder(std::move(folder)), mFirstFailure(std::move(firstFailure)) {}
 
 LocalStore& KeyValueStore::open(const std::string& name) {
     if (const auto opened = mStores.find(name); opened != mStores.end()) return opened->second;
-    return mStores.try_emplace(name, mFolder, name).first->second;
+    return mStores.try_emplace(name, mFolder, name, &mFirstFailure).first->second;
 }
 
 bool KeyValueStore::flushPending() {
@@ -22,6 +19,15 @@ bool KeyValueStore::flushPending() {
         if (store.isPending()) isWritten = store.flush() && isWritten;
     }
     return isWritten;
+}
+
+std::vector<std::filesystem::path> KeyValueStore::pendingFiles() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : mStores) {
+        const LocalStore& store = entry.second;
+        if (store.isPending() && store.file()) files.push_back(*store.file());
+    }
+    return files;
 }
 
 }  // namespace tilvane

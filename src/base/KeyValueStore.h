@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/LocalStore.h"
 #include "base/Service.h"
@@ -18,18 +19,20 @@ class Folder;
 class KeyValueStore : public Service<KeyValueStore> {
 public:
     // The stores are written into the folder wherever it is moved. Without one they live in memory, and their writes
-    // never fail.
-    explicit KeyValueStore(std::shared_ptr<const Folder> folder = nullptr);
-    // Makes the folder at once if need be; where it cannot be had, the stores start empty and each write fails.
-    explicit KeyValueStore(const std::filesystem::path& folder);
+    // never fail. `firstFailure` hears of the first write of each store that fails, such as a program tells its user.
+    explicit KeyValueStore(std::shared_ptr<const Folder> folder = nullptr,
+                           LocalStore::FailureListener firstFailure = nullptr);
 
     // Reads the store at its first use; everyone who opens that name later shares the same object.
     LocalStore& open(const std::string& name);
     // Writes again every store whose last write failed, as the saves and the close do. False when one still fails.
     bool flushPending();
+    // The files of the stores whose last write failed, as a close that could not keep them tells.
+    std::vector<std::filesystem::path> pendingFiles() const;
 
 private:
     std::shared_ptr<const Folder> mFolder;
+    LocalStore::FailureListener mFirstFailure;
     std::map<std::string, LocalStore> mStores;
 };
 

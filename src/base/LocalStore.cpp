@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "base/DebugOutput.h"
 #include "base/File.h"
 #include "base/JsonFile.h"
@@ -20,12 +21,23 @@ void report(const fs::path& file, const std::string& message) {
     debugLine("LocalStore", file.string(), message);
 }
 
+// Without a Clock each write is a moment of its own.
+std::optional<double> now() {
+    const Clock* clock = Clock::find();
+    return clock ? std::optional(clock->now()) : std::nullopt;
+}
+
 }  // namespace
 
-LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name)
-    : mFolder(std::move(folder)), mData(std::make_unique<json>(json::object())) {
-    if (mFolder) mFile = mFolder->path() / (name + ".json");
-    if (mFile) load(*mFile);
+LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name,
+                       const FailureListener* firstFailure)
+    : mFolder(std::move(folder)),
+      mFileName(name + ".json"),
+      mData(std::make_unique<json>(json::object())),
+      mFirstFailure(firstFailure) {
+    if (!mFolder) return;
+    mFile = mFolder->path() / mFileName;
+    load();
 }
 
 LocalStore::~LocalStore() = default;
@@ -39,13 +51,18 @@ std::optional<int> LocalStore::findInteger(std::string_view entry, std::string_v
 
 bool LocalStore::flush() {
     if (!mFile) return true;
+    const auto moment = now();
+    if (mIsPending && moment && mFailedAt == moment) return false;
     const std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
-        vacate(*mFile);
-        replaceFile(*mFolder, mFile->filename(), text);
+        vacate();
+        replaceFile(*mFolder, mFileName, text);
     } catch (const std::system_error& error) {
-        report(*mFile, std::string("was not written: ") + error.what());
+        // The first failure is for the user to hear, and all of them for whoever follows the writes.
+        debugTrace(format("LocalStore {0} was not written: {1}", mFile->string(), error.what()));
         mIsPending = true;
+        mFailedAt = moment;
+        if (!std::exchange(mHasFailed, true) && mFirstFailure && *mFirstFailure) (*mFirstFailure)(*mFile, error.what());
         return false;
     }
     mIsPending = false;
@@ -59,15 +76,15 @@ void LocalStore::setAside(std::string_view reason) {
     report(*mFile, "cannot be used: " + std::string(reason));
     mDamagedFileRemains = true;
     try {
-        vacate(*mFile);
+        vacate();
     } catch (const std::system_error& error) {
         report(*mFile, std::string("was not set aside: ") + error.what());
     }
 }
 
-void LocalStore::load(const fs::path& file) {
+void LocalStore::load() {
     try {
-        std::optional<std::string> read = readFileIfAny(*mFolder, file.filename());
+        std::optional<std::string> read = readFileIfAny(*mFolder, mFileName);
         if (!read) return;
         std::string text = std::move(*read);
         json parsed = parseJson(text);
@@ -79,11 +96,11 @@ void LocalStore::load(const fs::path& file) {
 }
 
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.
-void LocalStore::vacate(const fs::path& file) {
-    if (mDamagedFileRemains && standsIn(*mFolder, file.filename())) {
-        const std::string aside = asideName(*mFolder, file.filename());
-        renameIn(*mFolder, file.filename(), aside);
-        report(file, "is kept as " + aside);
+void LocalStore::vacate() {
+    if (mDamagedFileRemains && standsIn(*mFolder, mFileName)) {
+        const std::string aside = asideName(*mFolder, mFileName);
+        renameIn(*mFolder, mFileName, aside);
+        report(*mFile, "is kept as " + aside);
     }
     mDamagedFileRemains = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,14 @@ class Folder;
 // Owned by the KeyValueStore that opened it.
 class LocalStore {
 public:
+    // Hears of a failed write: the file, as the messages name it, and the reason.
+    using FailureListener = std::function<void(const std::filesystem::path& file, const std::string& reason)>;
+
     // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged. Without a
-    // folder the store lives in memory.
-    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name);
+    // folder the store lives in memory. `firstFailure`, where it is given, hears of the first write that fails, and
+    // outlives the store.
+    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name,
+               const FailureListener* firstFailure = nullptr);
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -29,22 +35,32 @@ public:
     std::optional<int> findInteger(std::string_view entry, std::string_view key) const;
 
     // Replaces the file atomically and durably. On failure the old file stays whole, and the entries stay as they are
-    // and pending, so that what was played is not lost: a later flush, as at the next save, writes them.
+    // and pending, so that what was played is not lost: a later flush, as at the next save, writes them. A write that
+    // failed is not tried again at the same moment of the Clock, as by a hand's end and the save that goes with it, or
+    // by the saves of one close: the disk has had no time to change, and each try would only tell of the failure again.
     [[nodiscard]] bool flush();
     // Whether the last flush failed and none has succeeded since.
     bool isPending() const { return mIsPending; }
     // For a reader that cannot use what the store holds: the file is kept under another name and the store emptied.
     void setAside(std::string_view reason);
+    // As the messages name it; none for a store in memory.
+    const std::optional<std::filesystem::path>& file() const { return mFile; }
 
 private:
-    void load(const std::filesystem::path& file);
-    void vacate(const std::filesystem::path& file);
+    void load();
+    void vacate();
 
     std::shared_ptr<const Folder> mFolder;
+    // NAME.json, in the folder.
+    std::string mFileName;
     // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
+    const FailureListener* mFirstFailure;
     bool mIsPending = false;
+    bool mHasFailed = false;
+    // When the last write failed, if the Clock was there to say.
+    std::optional<double> mFailedAt;
     bool mDamagedFileRemains = false;
 };
 

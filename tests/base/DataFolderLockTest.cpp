@@ -29,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test::replaceFile;
 using testing::Optional;
 
 bool write(LocalStore& store, const json& value) {
@@ -219,8 +220,8 @@ TEST(DataFolderLock, TheStoresFollowTheFolderThatWasLockedWhereverItIsMoved) {
         ASSERT_TRUE(write(KeyValueStore(second.folder()).open("Save"), "second"));
     }
     ASSERT_TRUE(write(stores.open("Save"), "last"));
-    EXPECT_EQ(KeyValueStore(moved).open("Save").data()["save1"], "last");
-    EXPECT_EQ(KeyValueStore(folder).open("Save").data()["save1"], "second");
+    EXPECT_EQ(test::storesIn(moved).open("Save").data()["save1"], "last");
+    EXPECT_EQ(test::storesIn(folder).open("Save").data()["save1"], "second");
 }
 
 // As a backup tool makes it: the same files under a second name each, in a folder of its own. Its stores are its own,
@@ -242,8 +243,8 @@ TEST(DataFolderLock, ACopyOfSecondNamesIsAnotherFolder) {
     const DataFolderLock copied(copy);
     EXPECT_FALSE(copied.isHeldElsewhere());
     ASSERT_TRUE(write(KeyValueStore(copied.folder()).open("Save"), "copy"));
-    EXPECT_EQ(KeyValueStore(folder).open("Save").data()["save1"], "original");
-    EXPECT_EQ(KeyValueStore(copy).open("Save").data()["save1"], "copy");
+    EXPECT_EQ(test::storesIn(folder).open("Save").data()["save1"], "original");
+    EXPECT_EQ(test::storesIn(copy).open("Save").data()["save1"], "copy");
 }
 
 // Two copies started at once: the one that moved a folder out of a lock file's way could take the other's lock file,

@@ -8,6 +8,7 @@
 namespace tilvane {
 namespace {
 
+using test::replaceFile;
 using testing::StrEq;
 using testing::ThrowsMessage;
 

@@ -12,6 +12,7 @@ namespace tilvane {
 namespace {
 
 using nlohmann::json;
+using test::replaceFile;
 using testing::StrEq;
 using testing::ThrowsMessage;
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Clock.h"
 #include "base/File.h"
 #include "base/KeyValueStore.h"
 #include "support/DebugLog.h"
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test::replaceFile;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,13 +44,13 @@ protected:
 TEST_F(KeyValueStoreTest, WhatIsFlushedIsThereAtTheNextStart) {
     const fs::path folder = mFolder.path() / "not/yet/made";
     {
-        KeyValueStore stores(folder);
+        KeyValueStore stores = test::storesIn(folder);
         EXPECT_TRUE(stores.open("Unwritten").data().empty());
         ASSERT_TRUE(write(stores.open("Save"), {{"header", "東1局"}}));
         stores.open("Save").data()["unflushed"] = 1;
     }
     EXPECT_THAT(namesIn(folder), ElementsAre("Save.json"));
-    EXPECT_EQ(KeyValueStore(folder).open("Save").data(), R"({"save1": {"header": "東1局"}})"_json);
+    EXPECT_EQ(test::storesIn(folder).open("Save").data(), R"({"save1": {"header": "東1局"}})"_json);
     EXPECT_THAT(mLog.lines, testing::IsEmpty());
 }
 
@@ -68,29 +70,68 @@ TEST_F(KeyValueStoreTest, ReadersOfOneNameShareItAndFindOnlyIntegers) {
     EXPECT_EQ(stores.open("Other").findInteger("save1", "min"), std::nullopt);
 }
 
-// Nothing is lost to a full disk: the entries wait in memory until a flush finds room, and the file stays whole.
+// Nothing is lost to a full disk: the entries wait in memory until a flush finds room, and the file stays whole. A
+// failed write is tried again only at a later moment, since the disk has had no time to change before.
 TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilThereIsRoom) {
+    Clock clock;
     const std::string loaded = R"({"save1": "loaded"})";
     replaceFile(mFile, loaded);
-    KeyValueStore stores(mFolder.path());
+    KeyValueStore stores = test::storesIn(mFolder.path());
     LocalStore& store = stores.open("Save");
     stores.open("Unflushed").data()["save1"] = 1;
     {
         const test::FullDisk full;
         EXPECT_FALSE(write(store, "played"));
         EXPECT_FALSE(stores.flushPending());
+        EXPECT_FALSE(write(store, "played on"));
+        clock.advance(0.01);
+        EXPECT_FALSE(stores.flushPending());
     }
-    EXPECT_EQ(store.data()["save1"], "played");
+    EXPECT_EQ(store.data()["save1"], "played on");
     EXPECT_EQ(readFile(mFile), loaded);
     EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
     EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json was not written")).Times(2));
+    EXPECT_FALSE(stores.flushPending());
+    EXPECT_TRUE(store.isPending());
 
+    clock.advance(0.01);
     EXPECT_TRUE(stores.flushPending());
-    EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], "played");
+    EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], "played on");
     // Only a store whose write failed is written again, and only once.
     fs::remove(mFile);
     EXPECT_TRUE(stores.flushPending());
     EXPECT_TRUE(fs::is_empty(mFolder.path()));
+}
+
+// As a program tells its user: the first failed write of each store, and at the end those still unwritten.
+TEST_F(KeyValueStoreTest, TellsOfTheFirstFailedWriteOfEachStoreAndGivesThoseStillUnwritten) {
+    Clock clock;
+    std::vector<std::string> told;
+    KeyValueStore stores(
+        std::make_shared<const Folder>(mFolder.path()),
+        [&](const fs::path& file, const std::string& reason) { told.push_back(file.string() + ": " + reason); });
+    stores.open("Memory");
+    const auto failAgain = [&](const char* name) {
+        const test::FullDisk full;
+        clock.advance(0.01);
+        EXPECT_FALSE(write(stores.open(name), "lost"));
+    };
+    for (int time = 0; time < 2; ++time) {
+        for (const char* name : {"Save", "Score"}) failAgain(name);
+    }
+    ASSERT_TRUE(write(stores.open("Setting"), "kept"));
+    const fs::path save = mFolder.path() / "Save.json";
+    const fs::path score = mFolder.path() / "Score.json";
+    EXPECT_THAT(told,
+                ElementsAre(save.string() + ": write: File too large", score.string() + ": write: File too large"));
+    EXPECT_THAT(stores.pendingFiles(), ElementsAre(save, score));
+
+    clock.advance(0.01);
+    ASSERT_TRUE(write(stores.open("Save"), "kept"));
+    EXPECT_THAT(stores.pendingFiles(), ElementsAre(score));
+    failAgain("Save");
+    EXPECT_EQ(told.size(), 2U);
+    EXPECT_THAT(stores.pendingFiles(), ElementsAre(save, score));
 }
 
 // Without the file layer's care, SIGXFSZ would end the process in the middle of the write and leave the draft.
@@ -105,7 +146,7 @@ TEST_F(KeyValueStoreTest, AWritePastTheFileSizeLimitFailsAndThePlayGoesOn) {
                 sigemptyset(&signal);
                 sigaddset(&signal, SIGXFSZ);
                 if (isHeldAlready) pthread_sigmask(SIG_BLOCK, &signal, nullptr);
-                KeyValueStore stores(mFolder.path());
+                KeyValueStore stores = test::storesIn(mFolder.path());
                 const test::FullDisk full(4096);
                 const bool isWritten = write(stores.open("Save"), std::string(100'000, 'x'));
                 const bool isPending = stores.open("Save").isPending();
@@ -130,13 +171,13 @@ TEST_F(KeyValueStoreTest, ADraftPlantedInTheWayLeadsTheWriteNowhereElse) {
         {"a second name of a file", [&] { fs::create_hard_link(target, draft); }},
         {"a stale draft", [&] { replaceFile(draft, "{ half"); }},
     };
-    KeyValueStore stores(mFolder.path());
+    KeyValueStore stores = test::storesIn(mFolder.path());
     for (const auto& [name, plant] : plants) {
         SCOPED_TRACE(name);
         replaceFile(target, "not ours");
         plant();
         ASSERT_TRUE(write(stores.open("Save"), name));
-        EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], name);
+        EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], name);
         EXPECT_FALSE(fs::is_symlink(mFile));
         EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
         EXPECT_THAT(namesIn(elsewhere.path()), ElementsAre("target"));
@@ -157,7 +198,7 @@ TEST_F(KeyValueStoreTest, MakesEachMissingFolderOnTheWay) {
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsTheWrite) {
     replaceFile(mFile, "a file, not a folder");
-    KeyValueStore stores(mFile / "data");
+    KeyValueStore stores = test::storesIn(mFile / "data");
     EXPECT_FALSE(write(stores.open("Save"), 1));
     EXPECT_TRUE(stores.open("Save").isPending());
 }
@@ -180,7 +221,7 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
         SCOPED_TRACE(content.substr(0, 30));
         mLog.lines.clear();
         replaceFile(mFile, content);
-        KeyValueStore stores(mFolder.path());
+        KeyValueStore stores = test::storesIn(mFolder.path());
         EXPECT_EQ(stores.open("Save").data(), json::object());
         EXPECT_THAT(mLog.lines, Contains(HasSubstr("Save.json cannot be used")));
         EXPECT_TRUE(write(stores.open("Save"), 1));
@@ -192,13 +233,13 @@ TEST_F(KeyValueStoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
 
 TEST_F(KeyValueStoreTest, AFolderInTheFilesPlaceIsSetAsideToo) {
     fs::create_directory(mFile);
-    EXPECT_TRUE(write(KeyValueStore(mFolder.path()).open("Save"), 1));
+    EXPECT_TRUE(write(test::storesIn(mFolder.path()).open("Save"), 1));
     EXPECT_THAT(namesIn(mFolder.path()), UnorderedElementsAre("Save.json", "Save.json.damaged-1"));
 }
 
 // A folder can be neither unlinked nor written over, and would fail every save of its store for good.
 TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) {
-    KeyValueStore stores(mFolder.path());
+    KeyValueStore stores = test::storesIn(mFolder.path());
     ASSERT_TRUE(write(stores.open("Save"), "before"));
     const std::pair<const char*, fs::path> places[] = {
         {"the draft's place", mFile.string() + ".new"},
@@ -211,7 +252,7 @@ TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) 
         fs::create_symlink(mFolder.path(), place / "link");
         mLog.lines.clear();
         ASSERT_TRUE(write(stores.open("Save"), name));
-        EXPECT_EQ(KeyValueStore(mFolder.path()).open("Save").data()["save1"], name);
+        EXPECT_EQ(test::storesIn(mFolder.path()).open("Save").data()["save1"], name);
         EXPECT_THAT(mLog.lines, ElementsAre(HasSubstr("is kept as Save.json.damaged-")));
     }
     EXPECT_THAT(namesIn(mFolder.path()),
@@ -228,7 +269,7 @@ TEST_F(KeyValueStoreTest, ADamagedFileThatCannotBeRenamedIsNeverOverwritten) {
     const std::string name(244, 'x');
     const fs::path file = mFolder.path() / (name + ".json");
     replaceFile(file, "{ damaged");
-    EXPECT_FALSE(write(KeyValueStore(mFolder.path()).open(name), 1));
+    EXPECT_FALSE(write(test::storesIn(mFolder.path()).open(name), 1));
     EXPECT_EQ(readFile(file), "{ damaged");
 }
 

@@ -20,6 +20,7 @@
 namespace tilvane {
 namespace {
 
+using test::replaceFile;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -96,6 +97,12 @@ const std::vector<std::string> ONE_HAND = {R"({"cmd":"init"})", R"({"cmd":"init_
                                            R"({"cmd":"init_kyoku","params":[1]})",
                                            R"({"cmd":"action","params":["1A"]})"};
 
+int timesIn(const std::string& text, const std::string& part) {
+    int times = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++times;
+    return times;
+}
+
 // What the stores and the lock hold, without the files that run() talks to the program through.
 std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
     std::map<std::string, std::string> files;
@@ -109,17 +116,31 @@ std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
 // A driver that reads its requests from us, for as long as we keep the pipe open.
 class RunningDriver {
 public:
-    // Its replies and its process id go to files named after it, in the folder that it starts in.
+    // Its replies and errors, its process id and its exit code go to files named after it, in the folder that it starts
+    // in. The replies and errors go through a pipe, so that a limit on the size of the driver's files holds its stores
+    // alone.
     RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".")
         : mReplies(folder.path() / (name + "-replies")),
           mProcessId(folder.path() / (name + "-pid")),
-          mInput(popen(format("cd '{0}' && echo $$ >'{1}' && exec '{2}' --data-dir '{3}' >'{4}' 2>&1",
-                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mReplies.string())
+          mExitCode(folder.path() / (name + "-exit")),
+          mInput(popen(format("cd '{0}' && (sh -c 'echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
+                              "echo $? >'{5}') 2>&1 | cat >'{4}'",
+                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mReplies.string(),
+                              mExitCode.string())
                            .c_str(),
                        "w")) {}
     ~RunningDriver() {
         if (mInput) pclose(mInput);
     }
+
+    // Ends its input, and returns its exit code once it has ended.
+    int finish() {
+        if (mInput) pclose(std::exchange(mInput, nullptr));
+        return std::stoi(readFile(mExitCode));
+    }
+
+    // Its replies and errors so far.
+    std::string output() const { return readFile(mReplies); }
 
     // Returns once all are answered.
     void send(const std::vector<std::string>& requests) {
@@ -130,16 +151,21 @@ public:
         ASSERT_EQ(answered(), mSent) << readFile(mReplies);
     }
 
-    void kill() const { ::kill(std::stoi(readFile(mProcessId)), SIGKILL); }
+    pid_t processId() const { return std::stoi(readFile(mProcessId)); }
+    void kill() const { ::kill(processId(), SIGKILL); }
 
 private:
+    // The errors are lines of their own, and a reply is a JSON object.
     std::size_t answered() const {
+        std::size_t count = 0;
         std::ifstream replies(mReplies);
-        return std::count(std::istreambuf_iterator<char>(replies), {}, '\n');
+        for (std::string line; std::getline(replies, line);) count += line.starts_with('{') ? 1 : 0;
+        return count;
     }
 
     std::filesystem::path mReplies;
     std::filesystem::path mProcessId;
+    std::filesystem::path mExitCode;
     FILE* mInput;
     std::size_t mSent = 0;
 };
@@ -205,10 +231,13 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
     EXPECT_THAT(runOn(home.path(), folder, count).replies, ElementsAre(HasSubstr(R"("value":1)")));
 }
 
-// Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on.
+// Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on. The
+// stores try each write all the same, and one that cannot be written fails each, which is no news then.
 TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     const test::TempFolder home;
     replaceFile(home.path() / "file", "");
+    const std::filesystem::path requests = home.path() / "requests";
+    std::ofstream(requests) << join(ONE_HAND, "\n") << '\n' << R"({"cmd":"save"})" << '\n';
     const struct {
         const char* name;
         std::string runner;
@@ -223,13 +252,50 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     };
     for (const auto& [name, runner, folder, said] : cases) {
         SCOPED_TRACE(name);
-        const std::string command =
-            format("{0} '{1}' --data-dir '{2}' </dev/null 2>&1", runner, ENGINE_DRIVER, folder.string());
+        const std::string command = format("{0} '{1}' --data-dir '{2}' <'{3}' 2>&1 >/dev/null", runner, ENGINE_DRIVER,
+                                           folder.string(), requests.string());
         FILE* output = popen(command.c_str(), "r");
         std::string text;
         for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
         EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
         EXPECT_THAT(text, testing::MatchesRegex(said));
+    }
+}
+
+// A hand that ends on a full disk is answered as ever, and its statistics are kept for a later write, told of once for
+// each file. The end of the input writes them once there is room, as the game's close does, and otherwise names them
+// as lost and fails.
+TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesWhenItsInputEnds) {
+    const std::vector<std::string> nextHand = {R"({"cmd":"init_kyoku","params":[2]})",
+                                               R"({"cmd":"action","params":["1A"]})"};
+    for (const bool isRoomAtTheEnd : {true, false}) {
+        SCOPED_TRACE(isRoomAtTheEnd ? "room at the end" : "no room at the end");
+        const test::TempFolder folder;
+        RunningDriver driver(folder, "driver");
+        driver.send({ONE_HAND.begin(), ONE_HAND.end() - 1});
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+        driver.send({ONE_HAND.back()});
+        driver.send(nextHand);
+        if (isRoomAtTheEnd) {
+            ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+        }
+        const int exitCode = driver.finish();
+        const std::string output = driver.output();
+
+        EXPECT_THAT(output,
+                    HasSubstr(R"({"result":true,"engineState":"wait_init_kyoku","messages":["[実行アクション]1A")"));
+        for (const char* name : {"Score.json", "Yaku.json"}) {
+            EXPECT_EQ(timesIn(output, std::string(name) + " could not be written, so it is kept"), 1) << name;
+            EXPECT_EQ(timesIn(output, std::string(name) + " was still unwritten at the end"), isRoomAtTheEnd ? 0 : 1)
+                << name;
+        }
+        if (isRoomAtTheEnd) {
+            EXPECT_EQ(exitCode, 0) << output;
+            EXPECT_THAT(readFile(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 2,"));
+        } else {
+            EXPECT_EQ(exitCode, 1) << output;
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / "Score.json"));
+        }
     }
 }
 
@@ -244,12 +310,15 @@ TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
     Output output;
     {
         const test::FullDisk roomForTheReplies(1024);
-        output = run(folder, {R"({"cmd":"init"})", R"({"cmd":"save"})", R"({"cmd":"getS","params":["gSpeed"]})"});
+        output = run(folder, {R"({"cmd":"init"})", R"({"cmd":"save"})", R"({"cmd":"getS","params":["gSpeed"]})"}, "",
+                     ">replies 2>errors", 1);
     }
     ASSERT_EQ(output.replies.size(), 3U);
     EXPECT_THAT(output.replies[1], StartsWith(R"({"result":false,)"));
     EXPECT_THAT(output.replies[2], HasSubstr(R"("value":200)"));
-    EXPECT_THAT(output.errors, HasSubstr("Save.json was not written"));
+    EXPECT_THAT(output.errors, testing::MatchesRegex("engine-driver: ./Save.json could not be written, [^\n]*: write: "
+                                                     "File too large\nengine-driver: ./Save.json was still unwritten "
+                                                     "at the end[^\n]*\n"));
     EXPECT_EQ(readFile(file), saved);
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }

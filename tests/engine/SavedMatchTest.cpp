@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
+#include "base/Clock.h"
 #include "base/File.h"
 #include "engine/RecvData.h"
 #include "engine/record/LoadData.h"
@@ -23,7 +24,7 @@ using testing::IsEmpty;
 
 // One run of the game over a data folder.
 struct Launch {
-    explicit Launch(const std::filesystem::path& folder) : stores(folder) { send(engine, "init"); }
+    explicit Launch(const std::filesystem::path& folder) : stores(storesIn(folder)) { send(engine, "init"); }
 
     // The dealer has thrown its draw, 南, and the human has drawn.
     void playFirstTurn() {
@@ -32,6 +33,7 @@ struct Launch {
         send(engine, "action", {"1D南"});
     }
 
+    Clock clock;
     KeyValueStore stores;
     EngineServices services;
     MahjongGameEngine engine;
@@ -210,8 +212,9 @@ TEST_F(SavedMatchTest, AMatchSavedAtItsStartHasNothingOfTheOneBefore) {
     EXPECT_EQ(send(next.engine, "init_kyoku", {1, false}).messages.at(2), "東1局 0本場(リーチ0)");
 }
 
-// A hand that ends on a full disk, a save and a setting's change there are each told of as not written, and the game
-// goes by them; the next save with room writes the files as if the disk had never been full.
+// A hand that ends on a full disk, a save and a setting's change there are each told of as not written, once for each
+// file at that moment, and the game goes by them; the next save with room writes the files as if the disk had never
+// been full.
 TEST_F(SavedMatchTest, WhatAFullDiskKeptFromTheFilesIsWrittenByTheNextSave) {
     const auto files = [](const std::filesystem::path& folder) {
         std::map<std::string, std::string> contents;
@@ -237,9 +240,11 @@ TEST_F(SavedMatchTest, WhatAFullDiskKeptFromTheFilesIsWrittenByTheNextSave) {
         if (isDiskFull) {
             EXPECT_EQ(files(folder), before);
             for (const char* name : {"Save.json", "Score.json", "Setting.json"}) {
-                EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(std::string(name) + " was not written")));
+                EXPECT_THAT(log.lines,
+                            testing::Contains(testing::HasSubstr(std::string(name) + " was not written")).Times(1));
             }
         }
+        next.clock.advance(1);
         EXPECT_THAT(send(next.engine, "save").messages, ElementsAre("セーブ成功"));
         EXPECT_EQ(SavedMatch::read().value().stateWord, "wait_init_kyoku");
     };

@@ -26,10 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using test::replaceFile;
 
 // One run of the game over a data folder.
 struct Stores {
-    explicit Stores(const fs::path& folder) : files(folder) {}
+    explicit Stores(const fs::path& folder) : files(test::storesIn(folder)) {}
 
     KeyValueStore files;
     Setting setting;

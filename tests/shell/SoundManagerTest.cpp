@@ -73,7 +73,7 @@ TEST_F(SoundManagerTest, TheMasterVolumeComesFromTheStoredSetting) {
     for (const auto& [text, volume] : CASES) {
         const TempFolder folder;
         std::ofstream(folder.path() / "Setting.json") << text;
-        const KeyValueStore stored(folder.path());
+        const KeyValueStore stored = storesIn(folder.path());
         SoundManager().play(sounds::TILE);
         EXPECT_DOUBLE_EQ(audio.played.back()->volume, volume) << text;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 namespace tilvane::test {
 
@@ -27,5 +29,14 @@ private:
     void (*mHandler)(int);
     rlimit mLimit{};
 };
+
+// The same for another process of the user's, from now on: as if its disk filled up, or had room again with
+// RLIM_INFINITY. Its children keep the limits they were given.
+inline bool limitFileSize(pid_t process, rlim_t room) {
+    rlimit limit{};
+    if (prlimit(process, RLIMIT_FSIZE, nullptr, &limit) != 0) return false;
+    limit.rlim_cur = std::min(room, limit.rlim_max);
+    return prlimit(process, RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
 
 }  // namespace tilvane::test

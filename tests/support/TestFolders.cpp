@@ -4,8 +4,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
+
+#include "base/File.h"
 
 namespace tilvane::test {
 
@@ -24,6 +27,15 @@ std::filesystem::path makeFolderAtTheLengthLimit(const std::filesystem::path& ba
     }
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+void replaceFile(const std::filesystem::path& file, std::string_view content) {
+    const Folder folder(std::filesystem::absolute(file).parent_path());
+    replaceFile(folder, file.filename(), content);
+}
+
+KeyValueStore storesIn(const std::filesystem::path& folder) {
+    return KeyValueStore(std::make_shared<const Folder>(folder));
 }
 
 TempFolder::TempFolder() {

@@ -59,6 +59,22 @@ protected:
         EXPECT_EQ(settledTexts(), texts);
     }
 
+    // Ends a hand on a full disk, so that its statistics and the match are kept from the files, has `putAway` give the
+    // room back and do what should write them, and then ends the app without a word and starts it again. Gives the
+    // number of hands that the statistics hold once that hand is written.
+    int endHandOnAFullDisk(const std::function<void(std::optional<FullDisk>& full)>& putAway) {
+        player.enterAt([](const Position& at) { return isPlainTurn(at) && at.taku.getRestTsumoNum() == 1; });
+        const int hands = Score::i().get(Score::KYOKU_COMPLETE_NUM) + 1;
+        std::optional<FullDisk> full(std::in_place);
+        player.playUntil(Prompt::KyokuEnd);
+        EXPECT_THAT(app.application().unwrittenFiles(), Contains(app.dataDir() / "Score.json"));
+        putAway(full);
+        EXPECT_FALSE(full);
+        EXPECT_THAT(app.application().unwrittenFiles(), IsEmpty());
+        app.relaunch();
+        return hands;
+    }
+
     std::multiset<std::string> settledTexts() {
         advanceSeconds(0.2);
         const auto texts = app.texts();
@@ -251,6 +267,21 @@ TEST_P(RestoreOnPC, AHandsEndIsKeptAtOnceThoughAHideKeepsNothing) {
     EXPECT_NE(readFile(saveFile), settled);
 }
 
+// Where a hide saves nothing, the close at the table is what keeps the match as it stands. What a full disk kept from
+// the files at the hand's end before, and the close writes first, is no match to come back to any more.
+TEST_P(RestoreOnPC, ACloseAtTheTableKeepsTheMatchAsItStandsAfterAFullDisk) {
+    std::vector<std::string> kept;
+    const int hands = endHandOnAFullDisk([&](std::optional<FullDisk>& full) {
+        full.reset();
+        player.play();
+        player.waitForPrompt();
+        kept = record(scene());
+        app.close();
+    });
+    EXPECT_EQ(Score::i().get(Score::KYOKU_COMPLETE_NUM), hands);
+    EXPECT_EQ(SavedMatch::read().value().tonpuLog.mLogKyokuHaifuList, kept);
+}
+
 INSTANTIATE_TEST_SUITE_P(, RestoreOnPC, testing::Values("Windows 10", "Mac OS X 10.15"));
 
 // A hand that ends on a full disk, and the table left there, are written by the close over the menu once there is
@@ -289,6 +320,55 @@ TEST_F(Restore, WhatAFullDiskKeptFromTheFilesIsWrittenAtTheCloseOverTheMenu) {
         }
         app.relaunch();
     }
+}
+
+// Each of these writes what a full disk kept from the files at a hand's end, once there is room, where nothing else
+// would: the save as the table is left, and the close of an app that is in the background already. Afterwards the game
+// is ended without a word, as a crash would.
+TEST_F(Restore, EachPlaceThatWritesWhatAFullDiskKeptDoesItAlone) {
+    std::vector<std::string> kept;
+    const std::pair<const char*, std::function<void(std::optional<FullDisk>&)>> places[] = {
+        {"the save as the table is left",
+         [&](std::optional<FullDisk>& full) {
+             full.reset();
+             kept = record(scene());
+             player.leave();
+         }},
+        {"a close over the menu in the background",
+         [&](std::optional<FullDisk>& full) {
+             kept = record(scene());
+             player.leave();
+             app.deactivate();
+             full.reset();
+             advanceSeconds(1);
+             app.close();
+         }},
+    };
+    for (const auto& [name, putAway] : places) {
+        SCOPED_TRACE(name);
+        const int hands = endHandOnAFullDisk(putAway);
+        EXPECT_EQ(Score::i().get(Score::KYOKU_COMPLETE_NUM), hands);
+        EXPECT_EQ(SavedMatch::read().value().tonpuLog.mLogKyokuHaifuList, kept);
+    }
+}
+
+// A phone may end an app in the background without a word, so it is written as it goes there.
+class RestoreOnPhone : public Restore {
+protected:
+    RestoreOnPhone() : Restore({.device = Device::Android}) {}
+};
+
+TEST_F(RestoreOnPhone, WhatAFullDiskKeptIsWrittenAsTheAppGoesToTheBackground) {
+    std::vector<std::string> kept;
+    const int hands = endHandOnAFullDisk([&](std::optional<FullDisk>& full) {
+        kept = record(scene());
+        player.leave();
+        full.reset();
+        advanceSeconds(1);
+        app.deactivate();
+    });
+    EXPECT_EQ(Score::i().get(Score::KYOKU_COMPLETE_NUM), hands);
+    EXPECT_EQ(SavedMatch::read().value().tonpuLog.mLogKyokuHaifuList, kept);
 }
 
 TEST_F(Restore, ADamagedSaveGivesANewMatchAndIsKeptBesideIt) {

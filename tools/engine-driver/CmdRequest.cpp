@@ -38,4 +38,11 @@ Json CmdRequest::answer(const Json& request) {
     return reply;
 }
 
+std::vector<std::filesystem::path> CmdRequest::writePending() {
+    // A later moment than the last request's, whose failures would not be tried again.
+    mClock.advance(mStopwatch.lap());
+    mStores.flushPending();
+    return mStores.pendingFiles();
+}
+
 }  // namespace tilvane::driver

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "Request.h"
 #include "base/Clock.h"
@@ -15,9 +17,13 @@ namespace tilvane::driver {
 // The "cmd" request: a command word and its parameters, answered by the driver's one engine.
 class CmdRequest {
 public:
-    explicit CmdRequest(std::shared_ptr<const Folder> dataFolder) : mStores(std::move(dataFolder)) {}
+    // `firstFailure` hears of the first write of each store that fails.
+    CmdRequest(std::shared_ptr<const Folder> dataFolder, LocalStore::FailureListener firstFailure)
+        : mStores(std::move(dataFolder), std::move(firstFailure)) {}
 
     Json answer(const Json& request);
+    // As the game does at its close: writes every store whose last write failed, and gives the files that still fail.
+    std::vector<std::filesystem::path> writePending();
 
 private:
     Stopwatch mStopwatch;

@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -19,6 +21,7 @@ namespace {
 using namespace tilvane::driver;
 using tilvane::DataFolderLock;
 using tilvane::DebugOutput;
+using tilvane::LocalStore;
 
 Json parseRequest(const std::string& line) {
     // Copying a JSON value recurses, so unbounded nesting could overflow the stack.
@@ -40,6 +43,19 @@ Json answer(const std::string& line, CmdRequest& commands) {
         throw std::invalid_argument("不明なリクエストです");
     } catch (const std::exception& error) {
         return {{"result", false}, {"error", error.what()}};
+    }
+}
+
+// The first failure of each file is told at once; each later save tries again.
+void tellFailedWrite(const std::filesystem::path& file, const std::string& reason) {
+    std::cerr << "engine-driver: " << file.string()
+              << " could not be written, so it is kept until a later save can write it: " << reason << '\n';
+}
+
+void tellUnwritten(const std::vector<std::filesystem::path>& files) {
+    for (const std::filesystem::path& file : files) {
+        std::cerr << "engine-driver: " << file.string()
+                  << " was still unwritten at the end, so what was kept for it is lost\n";
     }
 }
 
@@ -80,16 +96,23 @@ int run(int argc, char** argv) {
     const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
                                   isVerbose ? DebugOutput::Traces::Written : DebugOutput::Traces::Dropped);
     const DataFolderLock ownership = ownDataDir(dataDir);
+    // A folder found unwritable has been told of, and keeps nothing: its failed writes are no news, and no failure.
+    const bool isKeeping = !ownership.whyUnwritable();
     // The stores write through the folder that was locked, so that they follow it wherever it is moved.
-    CmdRequest commands(ownership.folder());
+    CmdRequest commands(ownership.folder(), isKeeping ? tellFailedWrite : LocalStore::FailureListener());
 
     // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
     // the other end waiting, or reading the next as its answer.
-    for (std::string line; std::getline(std::cin, line);) {
+    bool isAnswered = true;
+    for (std::string line; isAnswered && std::getline(std::cin, line);) {
         std::cout << answer(line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-        if (!std::cout) throw std::runtime_error("a reply could not be written");
+        isAnswered = static_cast<bool>(std::cout);
     }
-    return 0;
+    // However the requests end, what a full disk kept from the files is written now or named as lost.
+    const std::vector<std::filesystem::path> unwritten = commands.writePending();
+    if (isKeeping) tellUnwritten(unwritten);
+    if (!isAnswered) throw std::runtime_error("a reply could not be written");
+    return isKeeping && !unwritten.empty() ? 1 : 0;
 }
 
 }  // namespace

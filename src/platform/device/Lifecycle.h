@@ -18,17 +18,19 @@ public:
         if (std::exchange(mActive, active) != active) (active ? activated : deactivated).emit();
     }
 
-    // The user has asked the app to end, and it will once the listeners return: what must outlive it is kept now. It
-    // goes to the background first. A phone may end an app in the background without this, so what matters there is
-    // kept when it is deactivated.
+    // The user has asked the app to end, and it will once the listeners return: what must outlive it is kept at
+    // `closing`, and `closed` follows for whoever tells how that went. It goes to the background first. A phone may end
+    // an app in the background without this, so what matters there is kept when it is deactivated.
     void close() {
         setActive(false);
         closing.emit();
+        closed.emit();
     }
 
     Signal<> activated;
     Signal<> deactivated;
     Signal<> closing;
+    Signal<> closed;
     Signal<std::span<const std::string>> invoked;
 
 private:

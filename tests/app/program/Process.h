@@ -31,6 +31,7 @@ public:
     // How often `text` stands in that.
     int timesSaid(const std::string& text);
     void send(int signal) const;
+    pid_t id() const { return mId; }
 
     // Throws, with the output, when the process ends first or an unreasonable time passes.
     void waitUntil(const std::string& what, const std::function<bool()>& condition);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -256,7 +258,8 @@ TEST_F(WindowTest, TheLastGoodSaveOutlivesAKillAndAFullDisk) {
     findSameHand();
     openAndCloseSettings();
     discard();
-    quit();
+    screen.closeWindow();
+    EXPECT_THAT(process->finish(), FieldsAre(1, HasSubstr("Save.json was still unwritten at the close")));
     EXPECT_GT(process->timesSaid("Save.json was not written"), 0);
     EXPECT_EQ(readFile(saveFile()), saved);
 
@@ -416,6 +419,87 @@ TEST_F(WindowTest, SavesIntoItsFolderWhereverItIsMoved) {
     fs::remove_all(game.dataDir());
     fs::rename(moved, game.dataDir());
     EXPECT_EQ(savedDiscards(), 1);
+}
+
+// The files named in the lines of the output that tell this, in the order told.
+std::vector<std::string> filesTold(const std::string& output, const std::string& telling) {
+    std::vector<std::string> files;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto end = line.find(telling);
+        if (line.starts_with("tilvane: ") && end != std::string::npos) files.push_back(line.substr(9, end - 9));
+    }
+    return files;
+}
+
+// A save that fails after the start is told at once, in one line for each file however often it fails, and a close
+// that still cannot write a file names it and fails, by whichever way it comes and on every device. One that finds room
+// writes it and says nothing more. A folder found unwritable at the start is told of then, and only then.
+TEST_F(WindowTest, TellsOfAFailedSaveAndFailsACloseThatCannotKeepIt) {
+    const fs::path file = game.home() / "file";
+    replaceFile(file, "");
+    const auto fillDisk = [&] { ASSERT_TRUE(limitFileSize(process->id(), 4)); };
+    const auto giveRoom = [&] { ASSERT_TRUE(limitFileSize(process->id(), RLIM_INFINITY)); };
+    const auto nothing = [] {};
+    const struct {
+        const char* name;
+        Process::Words options;
+        std::function<void()> spoil;
+        // Where the layout is known, a hide saves first, and then this.
+        std::optional<std::function<void()>> afterAHide;
+        std::function<void()> close;
+        bool isKept;
+    } cases[] = {
+        {"a full disk and the close button", {}, fillDisk, nothing, [&] { screen.closeWindow(); }, false},
+        {"a full disk and SIGTERM on an iPhone",
+         {"--device", "iphone"},
+         fillDisk,
+         std::nullopt,
+         [&] { process->send(SIGTERM); },
+         false},
+        {"a removed folder and a lost display on an Android phone",
+         {"--device", "android"},
+         [&] { fs::remove_all(game.dataDir()); },
+         std::nullopt,
+         [&] { screen.dropWindowsClient(); },
+         false},
+        {"room again before the close", {}, fillDisk, giveRoom, [&] { process->send(SIGINT); }, true},
+    };
+    for (const auto& [name, options, spoil, afterAHide, close, isKept] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(game.dataDir());
+        Process::Words arguments = {"--verbose"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        launch(game.program(), arguments);
+        process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
+        spoil();
+        tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT) || handHasEnded(); });
+        if (afterAHide) {
+            openAndCloseSettings();
+            process->waitUntil("the failure", [&] { return process->timesSaid("could not be written") > 0; });
+            (*afterAHide)();
+        }
+        close();
+        const auto [exitCode, output] = process->finish();
+        EXPECT_EQ(exitCode, isKept ? 0 : 1) << output;
+
+        const auto told = filesTold(output, " could not be written, so the game keeps it in play until a later save");
+        const auto unwritten = filesTold(output, " was still unwritten at the close");
+        EXPECT_THAT(told, testing::Contains(saveFile().string()));
+        EXPECT_EQ(std::set(told.begin(), told.end()).size(), told.size());
+        EXPECT_GE(process->timesSaid("Save.json was not written"), afterAHide && !isKept ? 2 : 1);
+        EXPECT_THAT(unwritten, testing::UnorderedElementsAreArray(isKept ? decltype(told){} : told));
+        EXPECT_EQ(fs::exists(saveFile()), isKept);
+    }
+
+    SCOPED_TRACE("a folder found unwritable at the start");
+    launch(game.program(), {"--verbose", "--data-dir", file});
+    tapUntil(START_BUTTON, "the table", [&] { return showsTile(FIRST_TILE_FOOT) || handHasEnded(); });
+    openAndCloseSettings();
+    quit();
+    EXPECT_EQ(process->timesSaid("tilvane: "), 1);
+    EXPECT_EQ(process->timesSaid("tilvane: the data folder cannot be written"), 1);
+    EXPECT_GT(process->timesSaid("was not written"), 0);
 }
 
 }  // namespace
