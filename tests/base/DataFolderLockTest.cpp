@@ -323,9 +323,9 @@ TEST(DataFolderLock, SaysWhyNoLockCanBeHad) {
         {"a folder with no lock file to be had", home.path() / "in the way", "no regular file"},
         {"no folder", home.path() / "file/data", std::nullopt},
     };
-    for (const auto& [name, folder, reason] : cases) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(test::checkPromptly([&] {
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(test::checkPromptly([&folder = each.folder, &reason = each.reason] {
                       test::refuseLocks();
                       const DataFolderLock lock(folder);
                       const auto& why = lock.whyUnlocked();
