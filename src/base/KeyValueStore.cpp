@@ -9,7 +9,7 @@ KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder, LocalStore::F
 
 LocalStore& KeyValueStore::open(const std::string& name) {
     if (const auto opened = mStores.find(name); opened != mStores.end()) return opened->second;
-    return mStores.try_emplace(name, mFolder, name, &mFirstFailure).first->second;
+    return mStores.try_emplace(name, mFolder, name, mFirstFailure).first->second;
 }
 
 bool KeyValueStore::flushPending() {

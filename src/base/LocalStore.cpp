@@ -29,12 +29,11 @@ std::optional<double> now() {
 
 }  // namespace
 
-LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name,
-                       const FailureListener* firstFailure)
+LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, FailureListener firstFailure)
     : mFolder(std::move(folder)),
       mFileName(name + ".json"),
       mData(std::make_unique<json>(json::object())),
-      mFirstFailure(firstFailure) {
+      mFirstFailure(std::move(firstFailure)) {
     if (!mFolder) return;
     mFile = mFolder->path() / mFileName;
     load();
@@ -62,7 +61,7 @@ bool LocalStore::flush() {
         debugTrace(format("LocalStore {0} was not written: {1}", mFile->string(), error.what()));
         mIsPending = true;
         mFailedAt = moment;
-        if (!std::exchange(mHasFailed, true) && mFirstFailure && *mFirstFailure) (*mFirstFailure)(*mFile, error.what());
+        if (!std::exchange(mHasFailed, true) && mFirstFailure) mFirstFailure(*mFile, error.what());
         return false;
     }
     mIsPending = false;

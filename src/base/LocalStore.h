@@ -21,10 +21,8 @@ public:
     using FailureListener = std::function<void(const std::filesystem::path& file, const std::string& reason)>;
 
     // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged. Without a
-    // folder the store lives in memory. `firstFailure`, where it is given, hears of the first write that fails, and
-    // outlives the store.
-    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name,
-               const FailureListener* firstFailure = nullptr);
+    // folder the store lives in memory. `firstFailure`, where it is given, hears of the first write that fails.
+    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, FailureListener firstFailure = nullptr);
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -56,7 +54,7 @@ private:
     // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
-    const FailureListener* mFirstFailure;
+    FailureListener mFirstFailure;
     bool mIsPending = false;
     bool mHasFailed = false;
     // When the last write failed, if the Clock was there to say.
