@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/DebugOutput.h"
+#include "base/Descriptor.h"
 #include "base/File.h"
 
 namespace tilvane {
@@ -25,38 +26,42 @@ std::string reason(const fs::path& path, int error) {
     return path.string() + ": " + std::strerror(error);
 }
 
-// The lock file's descriptor closes with the folder, so that both locks go with the last one who shares it.
+// The lock file closes with the folder, so that all the locks go with the last one who shares it.
 struct LockedFolder {
     explicit LockedFolder(const fs::path& path) : folder(path) {}
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    ~LockedFolder() {
-        if (lockFile >= 0) ::close(lockFile);
-    }
 
     Folder folder;
-    int lockFile = -1;
+    Descriptor lockFile;
 };
 
-// 0 once the lock is taken, else the reason why not. It never waits.
+// 0 once the lock is taken, else the reason why not: EWOULDBLOCK while another opening holds it. It never waits.
 int lockAtOnce(int number) {
-    int result = 0;
-    do {
-        result = ::flock(number, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    return result == 0 ? 0 : errno;
+    return retryOnSignal([number] { return ::flock(number, LOCK_EX | LOCK_NB); }) == 0 ? 0 : errno;
+}
+
+// A record lock of the whole file, however long it grows, that belongs to the opening as flock's lock does: unlike a
+// lock of the process, it is let go by no close of another descriptor of the file. A file that may only be read takes
+// a lock for reading, which keeps out every writer. 0 once it is taken, else the reason why not.
+int lockRecordsAtOnce(int number, bool isWritable) {
+    struct flock whole {};
+    whole.l_type = isWritable ? F_WRLCK : F_RDLCK;
+    whole.l_whence = SEEK_SET;
+    return retryOnSignal([&] { return ::fcntl(number, F_OFD_SETLK, &whole); }) == 0 ? 0 : errno;
+}
+
+bool areRecordsHeld(int error) {
+    return error == EAGAIN || error == EACCES;
 }
 
 int openLockFileAs(int folder, int flags) {
-    int number = -1;
-    do {
-        number = ::openat(folder, LOCK_FILE, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    } while (number < 0 && errno == EINTR);
-    return number;
+    return retryOnSignal(
+        [&] { return ::openat(folder, LOCK_FILE, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); });
 }
 
 struct Opened {
-    int number = -1;
+    Descriptor file;
+    bool isWritable = false;
+    bool hasOtherNames = false;
     std::string whyNot;
 };
 
@@ -64,22 +69,21 @@ struct Opened {
 // user's, and a name seen to be no regular file is not opened at all: a link is never followed, a FIFO never waited on
 // and a device never opened. What is opened is looked at again, since the name may have been given to something else in
 // between. Nothing else in the process opens the file, since on a network file system the lock is one that closing any
-// descriptor of the file lets go.
+// descriptor of the file lets go. Each opening is closed at exec, so that a program the game starts, such as a browser,
+// shares none of the locks and cannot keep them after the game.
 Opened openLockFile(int folder) {
     struct stat seen {};
     if (::fstatat(folder, LOCK_FILE, &seen, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(seen.st_mode)) {
         return {.whyNot = NO_REGULAR_FILE};
     }
-    int number = openLockFileAs(folder, O_WRONLY | O_CREAT);
+    Descriptor file(openLockFileAs(folder, O_WRONLY | O_CREAT));
     const int error = errno;
+    const bool isWritable = file.isOpen();
     // One that may not be written keeps out the copies on this machine all the same, as the earlier builds' did.
-    if (number < 0 && (error == EACCES || error == EROFS)) number = openLockFileAs(folder, O_RDONLY);
-    if (number < 0) return {.whyNot = std::strerror(error)};
-    if (::fstat(number, &seen) != 0 || !S_ISREG(seen.st_mode)) {
-        ::close(number);
-        return {.whyNot = NO_REGULAR_FILE};
-    }
-    return {.number = number};
+    if (!isWritable && (error == EACCES || error == EROFS)) file = Descriptor(openLockFileAs(folder, O_RDONLY));
+    if (!file.isOpen()) return {.whyNot = std::strerror(error)};
+    if (::fstat(file.get(), &seen) != 0 || !S_ISREG(seen.st_mode)) return {.whyNot = NO_REGULAR_FILE};
+    return {.file = std::move(file), .isWritable = isWritable, .hasOtherNames = seen.st_nlink > 1};
 }
 
 }  // namespace
@@ -106,19 +110,26 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
 
     const fs::path lockFile = folder->path() / LOCK_FILE;
     Opened opened = openLockFile(number);
-    if (opened.number >= 0) {
-        if (const int fileError = lockAtOnce(opened.number); fileError == 0) {
-            locked->lockFile = opened.number;
-        } else {
-            ::close(opened.number);
-            if (fileError == EWOULDBLOCK) {
-                mIsHeldElsewhere = true;
-                return;
-            }
-            opened.whyNot = std::strerror(fileError);
+    std::string whyFileUnlocked = opened.whyNot;
+    if (opened.file.isOpen()) {
+        // On a network file system's client, flock is carried to the server as a record lock of the whole file that
+        // belongs to this opening, as the record lock does, so that the two never keep each other out.
+        const int fileError = lockAtOnce(opened.file.get());
+        const int recordError = fileError == EWOULDBLOCK ? 0 : lockRecordsAtOnce(opened.file.get(), opened.isWritable);
+        if (fileError == EWOULDBLOCK || areRecordsHeld(recordError)) {
+            mIsHeldElsewhere = true;
+            mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
+            return;
+        }
+        if (fileError == 0 || recordError == 0) locked->lockFile = std::move(opened.file);
+        if (fileError != 0) whyFileUnlocked = std::strerror(fileError);
+        if (fileError == 0 && recordError != 0) {
+            debugLine("DataFolderLock", lockFile.string(),
+                      "takes no record lock, so a copy on the machine that serves it is not kept out:",
+                      std::strerror(recordError));
         }
     }
-    const bool isFileLocked = locked->lockFile >= 0;
+    const bool isFileLocked = locked->lockFile.isOpen();
     if (folderError != 0 && isFileLocked) {
         debugLine("DataFolderLock", folder->path().string(),
                   "cannot be locked, so the lock file alone keeps it:", std::strerror(folderError));
@@ -126,7 +137,7 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     if (folderError == 0 && !isFileLocked) {
         debugLine(
             "DataFolderLock", lockFile.string(),
-            "cannot be locked, so neither earlier builds nor copies on other machines are kept out:", opened.whyNot);
+            "cannot be locked, so neither earlier builds nor copies on other machines are kept out:", whyFileUnlocked);
     }
 
     // A folder that an earlier run made may no longer be writable. access() finds that, and a read-only mount even for
@@ -136,7 +147,7 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
         const int error = errno;
         mWhyUnwritable = reason(folder->path(), error);
     } else if (folderError != 0 && !isFileLocked) {
-        mWhyUnlocked = reason(folder->path(), folderError) + ", and " + lockFile.string() + ": " + opened.whyNot;
+        mWhyUnlocked = reason(folder->path(), folderError) + ", and " + lockFile.string() + ": " + whyFileUnlocked;
     }
     mFolder = std::move(folder);
 }

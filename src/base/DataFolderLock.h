@@ -13,9 +13,11 @@ class Folder;
 // stores whole from what it holds, so a second one on the same folder would write over what the first keeps. The lock
 // is on the folder itself, not on a name in it, so that neither removing a file nor renaming the folder lets a second
 // one in, and the kernel lets it go however the process ends. Beside it, for the same time, it locks the file
-// tilvane.lock in the folder: a network file system carries that lock to the other machines, as it carries none of a
-// folder, and earlier builds take that one alone. The program owns it, from before anything reads the stores until
-// after their last write, and has the stores write through its folder().
+// tilvane.lock in the folder twice, through one opening: with flock, which a network file system carries to the machine
+// that serves the folder, as it carries no lock of a folder, and which earlier builds take alone; and with a record
+// lock of the whole file, which is how that machine holds the locks of the others, unseen by its own flock. The program
+// owns it, from before anything reads the stores until after their last write, and has the stores write through its
+// folder().
 class DataFolderLock {
 public:
     // Makes the folder if need be, and the lock file when it is missing. Where the file system has no locks, the folder
@@ -24,17 +26,28 @@ public:
 
     // Another process keeps the folder, and this one must leave every file in it alone.
     bool isHeldElsewhere() const { return mIsHeldElsewhere; }
+
+    // The lock file, when another process holds it though the folder's own lock was free: a copy on another machine,
+    // an earlier build, or one on another folder that shares the file.
+    struct HeldLockFile {
+        std::filesystem::path path;
+        // The file has more names than this one, so the folder is a copy made of hard links, or was copied so.
+        bool hasOtherNames = false;
+    };
+    // Set only when the folder is held elsewhere through its lock file alone.
+    const std::optional<HeldLockFile>& heldLockFile() const { return mHeldLockFile; }
     // Why nothing can be written there, when that shows while the lock is taken.
     const std::optional<std::string>& whyUnwritable() const { return mWhyUnwritable; }
     // Why neither lock could be taken, when the folder can be written: a second copy could then run on it at once.
     const std::optional<std::string>& whyUnlocked() const { return mWhyUnlocked; }
-    // The folder that was locked, wherever it is moved to since; none when it is held elsewhere. Both locks last as
+    // The folder that was locked, wherever it is moved to since; none when it is held elsewhere. The locks last as
     // long as the last one who shares it.
     const std::shared_ptr<const Folder>& folder() const { return mFolder; }
 
 private:
     std::shared_ptr<const Folder> mFolder;
     bool mIsHeldElsewhere = false;
+    std::optional<HeldLockFile> mHeldLockFile;
     std::optional<std::string> mWhyUnwritable;
     std::optional<std::string> mWhyUnlocked;
 };

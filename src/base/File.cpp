@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "base/DebugOutput.h"
+#include "base/Descriptor.h"
 
 namespace tilvane {
 namespace {
@@ -23,26 +24,10 @@ constexpr std::uintmax_t MAX_FILE_SIZE = 4 << 20;
 // Runs a system call, again when a signal interrupts it, and throws when it fails.
 template <typename Call>
 auto checked(const char* name, Call call) {
-    for (;;) {
-        const auto result = call();
-        if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), name);
-    }
+    const auto result = retryOnSignal(call);
+    if (result < 0) throw std::system_error(errno, std::generic_category(), name);
+    return result;
 }
-
-class Descriptor {
-public:
-    Descriptor(int folder, const char* name, int flags)
-        : mNumber(checked("open", [&] { return ::openat(folder, name, flags | O_CLOEXEC, 0666); })) {}
-    ~Descriptor() { ::close(mNumber); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return mNumber; }
-
-private:
-    int mNumber;
-};
 
 // The same reasons as the standard library gives for what is no regular file.
 void refuseUnlessRegular(const struct stat& seen, std::uintmax_t largest) {
@@ -89,7 +74,9 @@ void writeDurably(const Folder& folder, const std::string& file, const std::stri
         const int reason = errno;
         if (!moveAside(folder, draft, file)) throw std::system_error(reason, std::generic_category(), "unlink");
     }
-    const Descriptor out(folder.descriptor(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const Descriptor out(checked("open", [&] {
+        return ::openat(folder.descriptor(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    }));
     {
         const HeldFileSizeSignal held;
         while (!content.empty()) {
@@ -151,20 +138,17 @@ std::string readWhole(const OpenFile& in) {
 Folder::Folder(fs::path path) : mPath(std::move(path)) {
     try {
         makeFolders(mPath);
-        mDescriptor = checked(mPath.c_str(), [&] { return ::open(mPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+        mDescriptor = Descriptor(
+            checked(mPath.c_str(), [&] { return ::open(mPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
     } catch (const std::system_error& error) {
         mError = error.code().value();
         mWhyMissing = error.what();
     }
 }
 
-Folder::~Folder() {
-    if (mDescriptor >= 0) ::close(mDescriptor);
-}
-
 int Folder::descriptor() const {
-    if (mDescriptor < 0) throw std::system_error(mError, std::generic_category(), mPath.string());
-    return mDescriptor;
+    if (!mDescriptor.isOpen()) throw std::system_error(mError, std::generic_category(), mPath.string());
+    return mDescriptor.get();
 }
 
 OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {

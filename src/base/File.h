@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Descriptor.h"
+
 // Reading and replacing small files whole, and making their folders: the stores and the message catalogue.
 // Each function but syncFoldersAbove throws std::system_error with the reason when it fails.
 namespace tilvane {
@@ -27,7 +29,6 @@ public:
     explicit Folder(std::filesystem::path path);
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
-    ~Folder();
 
     const std::filesystem::path& path() const { return mPath; }
     // Why it cannot be had, if it cannot.
@@ -37,7 +38,7 @@ public:
 
 private:
     std::filesystem::path mPath;
-    int mDescriptor = -1;
+    Descriptor mDescriptor;
     int mError = 0;
     std::optional<std::string> mWhyMissing;
 };

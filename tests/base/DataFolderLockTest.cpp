@@ -88,7 +88,10 @@ TEST(DataFolderLock, KeepsAFolderToOneHolderAtATime) {
         DataFolderLock first(folder);
         EXPECT_FALSE(first.isHeldElsewhere());
         EXPECT_EQ(first.whyUnwritable(), std::nullopt);
-        EXPECT_TRUE(DataFolderLock(folder).isHeldElsewhere());
+        const DataFolderLock refused(folder);
+        EXPECT_TRUE(refused.isHeldElsewhere());
+        // It is kept by a copy on this machine, and by no lock file.
+        EXPECT_EQ(refused.heldLockFile(), std::nullopt);
         EXPECT_FALSE(DataFolderLock(home.path()).isHeldElsewhere());
 
         const DataFolderLock moved(std::move(first));
@@ -99,8 +102,11 @@ TEST(DataFolderLock, KeepsAFolderToOneHolderAtATime) {
 }
 
 // Builds before the folder's own lock locked tilvane.lock alone, and so does a copy on another machine that shares the
-// folder over a network file system, which carries no lock of a folder. Whichever comes first keeps the other out.
-TEST(DataFolderLock, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
+// folder over a network file system, which carries no lock of a folder. The machine that serves the folder holds those
+// locks as record locks, which its own flock does not see. Whichever comes first keeps the other out, and the refusal
+// names the lock file.
+template <class OtherLock>
+void expectToKeepOutAndBeKeptOutBy() {
     const test::TempFolder home;
     const fs::path folder = home.path() / "data";
     const fs::path moved = home.path() / "moved";
@@ -110,24 +116,65 @@ TEST(DataFolderLock, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
         EXPECT_EQ(holder.whyUnlocked(), std::nullopt);
         // A network file system carries the lock only of a file opened for writing.
         EXPECT_TRUE(isOpenForWriting(folder / "tilvane.lock"));
-        EXPECT_FALSE(test::EarlierBuildLock(folder).isTaken());
+        EXPECT_FALSE(OtherLock(folder).isTaken());
         fs::rename(folder, moved);
-        EXPECT_FALSE(test::EarlierBuildLock(moved).isTaken());
+        EXPECT_FALSE(OtherLock(moved).isTaken());
         EXPECT_FALSE(DataFolderLock(folder).isHeldElsewhere());
     }
-    std::optional<test::EarlierBuildLock> earlier(std::in_place, moved);
-    ASSERT_TRUE(earlier->isTaken());
+    std::optional<OtherLock> other(std::in_place, moved);
+    ASSERT_TRUE(other->isTaken());
     const auto stored = namesIn(moved);
     const DataFolderLock refused(moved);
     EXPECT_TRUE(refused.isHeldElsewhere());
     EXPECT_EQ(refused.folder(), nullptr);
+    ASSERT_TRUE(refused.heldLockFile());
+    EXPECT_EQ(refused.heldLockFile()->path, moved / "tilvane.lock");
+    EXPECT_FALSE(refused.heldLockFile()->hasOtherNames);
     EXPECT_EQ(namesIn(moved), stored);
 
     // The refused one let go of the folder's lock as well.
-    earlier.reset();
+    other.reset();
     const DataFolderLock next(moved);
     EXPECT_FALSE(next.isHeldElsewhere());
-    EXPECT_FALSE(test::EarlierBuildLock(moved).isTaken());
+    EXPECT_FALSE(OtherLock(moved).isTaken());
+}
+
+TEST(DataFolderLock, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
+    {
+        SCOPED_TRACE("flock, as an earlier build or a copy on another machine takes it");
+        expectToKeepOutAndBeKeptOutBy<test::EarlierBuildLock>();
+    }
+    {
+        SCOPED_TRACE("a record lock, as the machine that serves the folder holds the others'");
+        expectToKeepOutAndBeKeptOutBy<test::ServedLock>();
+    }
+}
+
+// What the program starts, such as a browser for a link, may outlive it: it shares no opening of the folder nor of
+// the lock file, and so none of their locks.
+TEST(DataFolderLock, NoProgramItStartsHoldsALock) {
+    const test::TempFolder folder;
+    std::optional<DataFolderLock> holder(std::in_place, folder.path());
+    ASSERT_FALSE(holder->isHeldElsewhere());
+    // The pipe's end closes in the child as it becomes the other program, since it too is closed at exec.
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    const pid_t started = fork();
+    if (started == 0) {
+        execl("/bin/sleep", "sleep", "60", nullptr);
+        _exit(127);
+    }
+    ASSERT_GT(started, 0);
+    close(ends[1]);
+    char byte = 0;
+    EXPECT_EQ(read(ends[0], &byte, 1), 0);
+    close(ends[0]);
+    holder.reset();
+    EXPECT_FALSE(DataFolderLock(folder.path()).isHeldElsewhere());
+    EXPECT_TRUE(test::EarlierBuildLock(folder.path()).isTaken());
+    EXPECT_TRUE(test::ServedLock(folder.path()).isTaken());
+    kill(started, SIGKILL);
+    waitpid(started, nullptr, 0);
 }
 
 // A lock file could be removed, or something else put at its name, as a stale lock is tidied away, and a second holder
@@ -237,7 +284,13 @@ TEST(DataFolderLock, ACopyOfSecondNamesIsAnotherFolder) {
     fs::create_directory(copy);
     for (const auto& entry : fs::directory_iterator(folder))
         fs::create_hard_link(entry, copy / entry.path().filename());
-    EXPECT_TRUE(DataFolderLock(copy).isHeldElsewhere());
+    {
+        const DataFolderLock refused(copy);
+        EXPECT_TRUE(refused.isHeldElsewhere());
+        ASSERT_TRUE(refused.heldLockFile());
+        EXPECT_EQ(refused.heldLockFile()->path, copy / "tilvane.lock");
+        EXPECT_TRUE(refused.heldLockFile()->hasOtherNames);
+    }
 
     fs::remove(copy / "tilvane.lock");
     const DataFolderLock copied(copy);
@@ -335,6 +388,19 @@ TEST(DataFolderLock, SaysWhyNoLockCanBeHad) {
                   }),
                   "held");
     }
+}
+
+// Where only record locks are missing, the others keep the folder as before, and nobody needs to be told.
+TEST(DataFolderLock, KeepsTheFolderWithoutRecordLocks) {
+    const test::TempFolder folder;
+    EXPECT_EQ(test::checkPromptly([&] {
+                  test::refuseRecordLocks();
+                  const DataFolderLock lock(folder.path());
+                  return !lock.isHeldElsewhere() && !lock.whyUnlocked() && lock.folder() &&
+                         DataFolderLock(folder.path()).isHeldElsewhere() &&
+                         !test::EarlierBuildLock(folder.path()).isTaken();
+              }),
+              "held");
 }
 
 // A mount of its own is made in a process of its own, so that nothing of it outlives the test. A lock file there can

@@ -1,5 +1,6 @@
 #include "support/Locks.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <system_error>
@@ -23,6 +24,7 @@ constexpr unsigned OWN_ARCHITECTURE = AUDIT_ARCH_AARCH64;
 #else
 #error "no system call numbers known for this architecture"
 #endif
+constexpr unsigned NO_CALL = ~0U;
 
 }  // namespace
 
@@ -40,12 +42,39 @@ EarlierBuildLock::~EarlierBuildLock() {
     ::close(mNumber);
 }
 
-void refuseLocks() {
+ServedLock::ServedLock(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "tilvane.lock";
+    mNumber = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (mNumber < 0) throw std::system_error(errno, std::generic_category(), file.string());
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    mIsTaken = ::fcntl(mNumber, F_OFD_SETLK, &whole) == 0;
+}
+
+ServedLock::~ServedLock() {
+    ::close(mNumber);
+}
+
+namespace {
+
+// flock, where it is refused, and fcntl's commands that take a record lock fail as the kernel fails them where there
+// are no locks. The command is an int, so the lower half of its argument is all that counts.
+void refuse(bool isFlockRefused) {
+    constexpr auto LOWER_HALF_OF_THE_COMMAND = offsetof(seccomp_data, args) + sizeof(seccomp_data::args[0]);
+    static_assert(std::endian::native == std::endian::little);
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, OWN_ARCHITECTURE, 0, 3),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, OWN_ARCHITECTURE, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, isFlockRefused ? SYS_flock : NO_CALL, 6, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fcntl, 0, 6),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, LOWER_HALF_OF_THE_COMMAND),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_SETLK, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_SETLKW, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLK, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLKW, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
@@ -53,6 +82,16 @@ void refuseLocks() {
     if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
         throw std::system_error(errno, std::generic_category(), "seccomp");
     }
+}
+
+}  // namespace
+
+void refuseLocks() {
+    refuse(true);
+}
+
+void refuseRecordLocks() {
+    refuse(false);
 }
 
 }  // namespace tilvane::test

@@ -22,7 +22,28 @@ private:
     bool mIsTaken = false;
 };
 
-// From now on every flock in this process and in what it starts fails, as on a file system that has no locks.
+// A record lock of the whole of tilvane.lock in the folder, taken at once if it can be, as the machine that serves the
+// folder over a network file system holds the locks of the other machines, unseen by a flock of its own. It belongs
+// to its opening, so that, held in this process, it stands for another program, and no close of another descriptor of
+// the file in this process lets it go.
+class ServedLock {
+public:
+    explicit ServedLock(const std::filesystem::path& folder);
+    ServedLock(const ServedLock&) = delete;
+    ServedLock& operator=(const ServedLock&) = delete;
+    ~ServedLock();
+
+    bool isTaken() const { return mIsTaken; }
+
+private:
+    int mNumber = -1;
+    bool mIsTaken = false;
+};
+
+// From now on every lock of a file, flock's and a record lock, in this process and in what it starts fails, as on a
+// file system that has no locks.
 void refuseLocks();
+// The same for record locks alone, as on a file system that has flock's locks only.
+void refuseRecordLocks();
 
 }  // namespace tilvane::test
