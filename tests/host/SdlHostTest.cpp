@@ -277,27 +277,59 @@ TEST(SdlFiles, RefusesAPictureOfMoreThanItsLargestSideBeforeDecodingIt) {
     }
 }
 
-// MPEG audio frames of Layer III, mono, and silent: a header and zeros.
+// MPEG audio frames of Layer III, and silent: a header and zeros. A header's bytes are FF and three bits of sync; the
+// version (11 for MPEG 1, 10 for MPEG 2, 00 for MPEG 2.5), the layer (01 for III) and a bit set for no CRC; the index
+// of the bit rate, that of the sample rate, the padding bit and a private bit; the mode (11 for mono, 01 for joint
+// stereo), its extension, copyright, original, and the emphasis (00 for none).
 struct FrameKind {
     std::string_view header;
+    // Unpadded.
     std::size_t length;
     int samples;
     int sampleRate;
+    // In kbit/s.
+    int bitRate;
 };
-constexpr FrameKind AT_32_KBPS = {"\xFF\xFB\x14\xC0", 96, 1152, 48000};
-constexpr FrameKind AT_8_KBPS = {"\xFF\xE3\x18\xC0", 72, 576, 8000};
+constexpr FrameKind AT_32_KBPS = {"\xFF\xFB\x14\xC0", 96, 1152, 48000, 32};
+constexpr FrameKind AT_8_KBPS = {"\xFF\xE3\x18\xC0", 72, 576, 8000, 8};
 // One that changes AT_32_KBPS's sample rate to 32 kHz, and others that are no frames of Layer III with a length.
-constexpr FrameKind AT_32_KHZ = {"\xFF\xFB\x18\xC0", 144, 1152, 32000};
-constexpr FrameKind LAYER_II = {"\xFF\xFD\x14\xC0", 96, 1152, 48000};
-constexpr FrameKind FREE_FORMAT = {"\xFF\xFB\x04\xC0", 96, 1152, 48000};
-constexpr FrameKind RESERVED_BIT_RATE = {"\xFF\xFB\xF4\xC0", 96, 1152, 48000};
+constexpr FrameKind AT_32_KHZ = {"\xFF\xFB\x18\xC0", 144, 1152, 32000, 32};
+constexpr FrameKind LAYER_II = {"\xFF\xFD\x14\xC0", 96, 1152, 48000, 32};
+constexpr FrameKind FREE_FORMAT = {"\xFF\xFB\x04\xC0", 96, 1152, 48000, 32};
+constexpr FrameKind RESERVED_BIT_RATE = {"\xFF\xFB\xF4\xC0", 96, 1152, 48000, 32};
+// Joint stereo MPEG 1 at 44.1 kHz, whose frames hold 417.96 bytes at 128 kbit/s and 208.98 at 64 kbit/s.
+constexpr FrameKind AT_128_KBPS = {"\xFF\xFB\x90\x40", 417, 1152, 44100, 128};
+constexpr FrameKind AT_64_KBPS = {"\xFF\xFB\x50\x40", 208, 1152, 44100, 64};
+// MPEG 2 at 32 kbit/s, whose frames hold 104.49 bytes at 22.05 kHz, and MPEG 2.5 at 16 kbit/s, likewise at 11.025 kHz.
+constexpr FrameKind AT_22_KHZ = {"\xFF\xF3\x40\xC0", 104, 576, 22050, 32};
+constexpr FrameKind AT_24_KHZ = {"\xFF\xF3\x44\xC0", 96, 576, 24000, 32};
+constexpr FrameKind AT_11_KHZ = {"\xFF\xE3\x20\xC0", 104, 576, 11025, 16};
 
+// Where the bit rate gives no whole number of bytes a frame, a frame is padded by a byte whenever the stream would fall
+// behind the bit rate without it, as an encoder pads them.
 std::string frames(int count, const FrameKind& kind = AT_32_KBPS) {
-    std::string frame(kind.header);
-    frame.resize(kind.length, '\0');
     std::string stream;
-    for (int i = 0; i < count; ++i) stream += frame;
+    for (long number = 1; number <= count; ++number) {
+        const auto due = static_cast<std::size_t>(number * kind.samples / 8 * kind.bitRate * 1000 / kind.sampleRate);
+        const bool isPadded = stream.size() + kind.length < due;
+        std::string frame(kind.header);
+        // The padding bit.
+        if (isPadded) frame[2] = static_cast<char>(frame[2] | 0x02);
+        frame.resize(kind.length + (isPadded ? 1 : 0), '\0');
+        stream += frame;
+    }
     return stream;
+}
+
+// A first frame that holds no sound but the number of frames after it, as an encoder puts before frames of varying bit
+// rates: after the header and the 32 bytes of side info of stereo MPEG 1, "Xing", flags that say that only the number
+// is given, and the number.
+std::string xing(std::uint32_t count, const FrameKind& kind) {
+    std::string info = "Xing";
+    for (const std::uint32_t word : {1U, count}) {
+        for (const int shift : {24, 16, 8, 0}) info += static_cast<char>(word >> shift & 0xFF);
+    }
+    return frames(1, kind).replace(4 + 32, info.size(), info);
 }
 
 // The most frames of AT_32_KBPS that play no longer than the longest sound.
@@ -312,6 +344,14 @@ std::string id3v2(std::size_t size) {
 }
 
 const std::string ID3V1 = "TAG" + std::string(125, '\0');
+
+// An ID3v2.4 tag that holds a title, with the footer that this version may end in: the header again, begun with "3DI",
+// and not counted in the tag's size.
+const std::string ID3V24_WITH_FOOTER = [] {
+    using namespace std::literals;
+    const std::string size = "\0\0\0\x0E"s;
+    return "ID3\x04\0\x10"s + size + "TIT2\0\0\0\x04\0\0\x03pon"s + "3DI\x04\0\x10"s + size;
+}();
 
 // A FLAC stream of mono frames of 65535 samples at 44.1 kHz, each of one value: 1.5 s in 15 bytes.
 std::string flac(int count) {
@@ -412,6 +452,10 @@ TEST(SdlFiles, RefusesASoundLongerThanItsLongestBeforeDecodingIt) {
     const std::string tagged = id3v2(100) + frames(LONGEST_FRAMES) + ID3V1;
     // Ten frames behind a tag that fills the rest.
     const auto filled = [](std::size_t size) { return id3v2(size - 10 - frames(10).size()) + frames(10); };
+    // Each frame holds 1152 samples in MPEG 1 and 576 in MPEG 2 and 2.5.
+    const auto longest = [](const FrameKind& kind) {
+        return frames(SdlAudio::LONGEST_SECONDS * kind.sampleRate / kind.samples, kind);
+    };
     const struct {
         const char* kind;
         std::string content;
@@ -420,6 +464,15 @@ TEST(SdlFiles, RefusesASoundLongerThanItsLongestBeforeDecodingIt) {
         {"the longest", frames(LONGEST_FRAMES), true},
         {"one frame more", frames(LONGEST_FRAMES + 1), false},
         {"the longest with tags", tagged, true},
+        {"the longest at 44.1 kHz, mostly padded", longest(AT_128_KBPS), true},
+        {"the longest of MPEG 2 at 22.05 kHz, half padded", longest(AT_22_KHZ), true},
+        {"the longest of MPEG 2 at 24 kHz", longest(AT_24_KHZ), true},
+        {"the longest of MPEG 2.5 at 11.025 kHz, half padded", longest(AT_11_KHZ), true},
+        {"the longest of MPEG 2.5 at 8 kHz", longest(AT_8_KBPS), true},
+        {"two bit rates behind a Xing frame",
+         xing(200, AT_128_KBPS) + frames(100, AT_128_KBPS) + frames(100, AT_64_KBPS), true},
+        {"the longest between an ID3v2.4 tag with a footer and an ID3v1 tag",
+         ID3V24_WITH_FOOTER + frames(LONGEST_FRAMES) + ID3V1, true},
         {"a quarter of an hour of silence at 8 kbit/s", frames(12500, AT_8_KBPS), false},
         {"the largest file", filled(largest), true},
         {"a byte more", filled(largest + 1), false},
@@ -429,8 +482,10 @@ TEST(SdlFiles, RefusesASoundLongerThanItsLongestBeforeDecodingIt) {
         if (isLoaded) {
             SdlAudio audio;
             const auto sound = audio.load(file);
-            ASSERT_NE(sound, nullptr) << kind;
-            EXPECT_NE(sound->play(1), nullptr) << kind;
+            EXPECT_NE(sound, nullptr) << kind;
+            if (sound) {
+                EXPECT_NE(sound->play(1), nullptr) << kind;
+            }
         } else {
             EXPECT_EQ(checkRefusedUndecoded(file), "held") << kind;
         }
