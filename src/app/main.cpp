@@ -12,6 +12,7 @@
 #include "base/DebugOutput.h"
 #include "base/File.h"
 #include "base/GetText.h"
+#include "base/StandardStreams.h"
 #include "host/net/CurlDownload.h"
 #include "host/phone/StandInPhone.h"
 #include "host/sdl/SdlAudio.h"
@@ -94,6 +95,36 @@ void goOnWhenAWriteFails() {
 // Thrown once the user has been told why the game does not start; it ends the program without another word.
 struct Refused {};
 
+// The refusal of a folder whose own lock was free, on stderr: its lock file is held by someone the folder's lock does
+// not reach, and who may no longer run, so that removing the file is the way out.
+void tellOfHeldLockFile(const std::filesystem::path& folder, const DataFolderLock::HeldLockFile& held) {
+    std::cerr
+        << "tilvane: the data folder " << folder.string() << " is in use through its lock file " << held.path.string()
+        << ", by the game or the engine driver on another machine, by an earlier version, or by a copy on another "
+           "folder that shares the file (--data-dir names another)\n";
+    if (held.hasOtherNames) {
+        std::cerr << "tilvane: the lock file has other names, so this folder is a copy made of hard links, or the "
+                     "original of one\n";
+    }
+    std::cerr << "tilvane: if none of those is running, removing " << held.path.string() << " frees the folder\n";
+}
+
+// The same, in the notice.
+std::string heldLockFileNotice(const std::filesystem::path& folder, const DataFolderLock::HeldLockFile& held) {
+    std::string notice = format(_("このデータフォルダはロックファイルによって使用中です。別のマシンの Tilvane "
+                                  "かエンジンドライバー、以前のバージョン、またはこのファイルを共有する別のフォルダが"
+                                  "使っています。\n{0}"),
+                                folder.string());
+    if (held.hasOtherNames) {
+        notice += "\n\n";
+        notice += _("ロックファイルに別の名前があるので、このフォルダはハードリンクで作ったコピーか、その元です。");
+    }
+    notice += "\n\n";
+    notice += format(_("どれも動いていないなら、このファイルを削除するとフォルダを使えるようになります。\n{0}"),
+                     held.path.string());
+    return notice;
+}
+
 // Each copy writes the stores whole from what it holds, so a second on the folder would undo the first one's play.
 // One started from the desktop has no terminal, so the refusal is shown on the screen too. A folder that cannot be
 // locked at all is played on all the same, and the player told so.
@@ -101,13 +132,19 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     if (!folder) return std::nullopt;
     DataFolderLock lock(*folder);
     if (lock.isHeldElsewhere()) {
-        std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
-                  << folder->string() << " (--data-dir names another)\n";
+        const auto& held = lock.heldLockFile();
+        if (held) {
+            tellOfHeldLockFile(*folder, *held);
+        } else {
+            std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
+                      << folder->string() << " (--data-dir names another)\n";
+        }
         const DeviceDescription desktop = describeDesktop(1);
         const GetText catalogue(desktop.language, desktop.assetDir / "locale");
-        showNotice(
-            _("Tilvane"),
-            format(_("Tilvane かエンジンドライバーがこのデータフォルダですでに動いています。\n{0}"), folder->string()));
+        showNotice(_("Tilvane"),
+                   held ? heldLockFileNotice(*folder, *held)
+                        : format(_("Tilvane かエンジンドライバーがこのデータフォルダですでに動いています。\n{0}"),
+                                 folder->string()));
         throw Refused{};
     }
     if (const auto& reason = lock.whyUnwritable()) {
@@ -121,20 +158,34 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     return lock;
 }
 
-// A write that fails is told at once, the first time for each file; each save after it tries again.
-void tellFailedWrite(const std::filesystem::path& file, const std::string& reason) {
-    std::cerr << "tilvane: " << file.string()
-              << " could not be written, so the game keeps it in play until a later save can: " << reason << '\n';
-}
-
-// What a file still lacks at the close is lost with the game, which then fails. False for that.
-bool tellUnwritten(const std::vector<std::filesystem::path>& files) {
-    for (const std::filesystem::path& file : files) {
+// What the game tells of its stores on stderr: the first failed write of each at once, and at the close each one that
+// is still unwritten, since what the game kept in play for it is then lost. A write that the close was the first to
+// fail is told once, at the close, since no later save can come.
+class StoreFailures {
+public:
+    void tellFailedWrite(const std::filesystem::path& file, const std::string& reason) {
+        if (Lifecycle::find() && Lifecycle::i().isClosing()) {
+            mFailedAtTheClose[file] = reason;
+            return;
+        }
         std::cerr << "tilvane: " << file.string()
-                  << " was still unwritten at the close, so what the game kept in play for it is lost\n";
+                  << " could not be written, so the game keeps it in play until a later save can: " << reason << '\n';
     }
-    return files.empty();
-}
+
+    void tellUnwritten(const std::vector<std::filesystem::path>& files) const {
+        for (const std::filesystem::path& file : files) {
+            std::cerr << "tilvane: " << file.string()
+                      << " was still unwritten at the close, so what the game kept in play for it is lost";
+            if (const auto failure = mFailedAtTheClose.find(file); failure != mFailedAtTheClose.end()) {
+                std::cerr << ": " << failure->second;
+            }
+            std::cerr << '\n';
+        }
+    }
+
+private:
+    std::map<std::filesystem::path, std::string> mFailedAtTheClose;
+};
 
 // False when the close left a store unwritten. A folder found unwritable at the start has been told of, and keeps
 // nothing: its failed writes are no news, and no failure.
@@ -162,16 +213,22 @@ bool play(const Options& options) {
     }
 
     // The stores write through the folder that was locked, so that they follow it wherever it is moved.
+    StoreFailures failures;
+    const auto tellFailedWrite = [&failures](const std::filesystem::path& file, const std::string& reason) {
+        failures.tellFailedWrite(file, reason);
+    };
     const Application application(device, ownership ? ownership->folder() : nullptr, window.screen().width,
                                   window.screen().height, isKeeping ? tellFailedWrite : LocalStore::FailureListener());
     // Every way of ending closes the Lifecycle, the loss of the display too, which then ends the process at once.
-    bool isKept = true;
+    std::vector<std::filesystem::path> unwritten;
     const Connection telling = Lifecycle::i().closed.connect([&] {
-        if (isKeeping) isKept = tellUnwritten(application.unwrittenFiles());
+        if (!isKeeping) return;
+        unwritten = application.unwrittenFiles();
+        failures.tellUnwritten(unwritten);
     });
     SdlEventLoop(window).run(Config::FRAME_RATE, [&application] { return application.failure().has_value(); });
     if (const auto& failure = application.failure()) throw std::runtime_error(*failure);
-    return isKept;
+    return unwritten.empty();
 }
 
 int run(int argc, char** argv) {
@@ -199,6 +256,10 @@ int run(int argc, char** argv) {
 }  // namespace tilvane
 
 int main(int argc, char** argv) {
+    if (!tilvane::openClosedStandardStreams()) {
+        std::cerr << "tilvane: /dev/null cannot be opened for the standard streams that are closed\n";
+        return EXIT_FAILURE;
+    }
     try {
         return tilvane::run(argc, argv);
     } catch (const std::exception& error) {

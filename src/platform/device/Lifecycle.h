@@ -13,6 +13,8 @@ namespace tilvane {
 class Lifecycle : public Service<Lifecycle> {
 public:
     bool isActive() const { return mActive; }
+    // From the start of close() on: what is kept then is kept by the close, and no later save comes.
+    bool isClosing() const { return mIsClosing; }
 
     void setActive(bool active) {
         if (std::exchange(mActive, active) != active) (active ? activated : deactivated).emit();
@@ -22,6 +24,7 @@ public:
     // `closing`, and `closed` follows for whoever tells how that went. It goes to the background first. A phone may end
     // an app in the background without this, so what matters there is kept when it is deactivated.
     void close() {
+        mIsClosing = true;
         setActive(false);
         closing.emit();
         closed.emit();
@@ -35,6 +38,7 @@ public:
 
 private:
     bool mActive = true;
+    bool mIsClosing = false;
 };
 
 }  // namespace tilvane

@@ -1,11 +1,13 @@
 // The installed program, from outside and with no window.
 
 #include <csignal>
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "app/program/InstalledGame.h"
 #include "base/File.h"
+#include "base/Format.h"
 #include "support/Impostors.h"
 #include "support/Locks.h"
 
@@ -113,22 +115,90 @@ TEST_F(ProgramTest, RunsAsAPhoneOrWithoutADataFolder) {
 }
 
 // Builds before the folder's own lock locked only tilvane.lock, as a copy on another machine does over a network file
-// system. Whichever comes first keeps the other out.
-TEST_F(ProgramTest, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
+// system, and the machine that serves the folder holds those locks as record locks. Whichever comes first keeps the
+// other out, and the refusal says that the lock file is held, and how to free it.
+template <class OtherLock>
+void expectToKeepOutAndBeKeptOutBy(const InstalledGame& game, const std::function<Process(Process::Words)>& start) {
     fs::create_directories(game.dataDir());
+    const fs::path lockFile = game.dataDir() / "tilvane.lock";
     {
-        const EarlierBuildLock earlier(game.dataDir());
-        ASSERT_TRUE(earlier.isTaken());
-        expectRefusal(start({}), "the game or the engine driver is already running");
+        const OtherLock other(game.dataDir());
+        ASSERT_TRUE(other.isTaken());
+        const std::string said =
+            "tilvane: the data folder {0} is in use through its lock file {1}, by the game or "
+            "the engine driver on another machine, by an earlier version, or by a copy on another "
+            "folder that shares the file (--data-dir names another)\ntilvane: if none of those "
+            "is running, removing {1} frees the folder\n";
+        // As the user's data folder is named, with a slash at its end.
+        EXPECT_THAT(start({}).finish(), FieldsAre(1, format(said, (game.dataDir() / "").string(), lockFile.string())));
         std::vector<fs::path> left;
         for (const auto& entry : fs::directory_iterator(game.dataDir())) left.push_back(entry.path().filename());
         EXPECT_THAT(left, testing::ElementsAre("tilvane.lock"));
     }
     Process process = start({"--verbose"});
     process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
-    EXPECT_FALSE(EarlierBuildLock(game.dataDir()).isTaken());
+    EXPECT_FALSE(OtherLock(game.dataDir()).isTaken());
     process.send(SIGTERM);
     EXPECT_EQ(process.finish().exitCode, 0) << process.output();
+}
+
+TEST_F(ProgramTest, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
+    const auto starter = [this](Process::Words arguments) { return start(std::move(arguments)); };
+    {
+        SCOPED_TRACE("flock, as an earlier build or a copy on another machine takes it");
+        expectToKeepOutAndBeKeptOutBy<EarlierBuildLock>(game, starter);
+    }
+    {
+        SCOPED_TRACE("a record lock, as the machine that serves the folder holds the others'");
+        expectToKeepOutAndBeKeptOutBy<ServedLock>(game, starter);
+    }
+}
+
+// A copy made of hard links shares the lock file, which the refusal tells, and the ordinary refusal by a copy on this
+// machine advises removing nothing.
+TEST_F(ProgramTest, SaysWhichLockKeepsItOut) {
+    const fs::path copy = game.home() / "copy";
+    Process first = start({"--verbose"});
+    first.waitUntil("the start", [&] { return first.timesSaid("onStageResize") > 0; });
+    const auto [exitCode, output] = start({}).finish();
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(output, "tilvane: the game or the engine driver is already running with the data folder " +
+                          (game.dataDir() / "").string() + " (--data-dir names another)\n");
+
+    fs::create_directory(copy);
+    for (const auto& entry : fs::directory_iterator(game.dataDir())) {
+        fs::create_hard_link(entry, copy / entry.path().filename());
+    }
+    const auto [copysExitCode, copysOutput] = start({"--data-dir", copy}).finish();
+    EXPECT_EQ(copysExitCode, 1);
+    EXPECT_THAT(copysOutput, testing::MatchesRegex("tilvane: the data folder [^\n]*/copy is in use through its lock "
+                                                   "file [^\n]*/copy/tilvane.lock, [^\n]*\n"
+                                                   "tilvane: the lock file has other names, so this folder is a copy "
+                                                   "made of hard links, or the original of one\n"
+                                                   "tilvane: if none of those is running, removing [^\n]*/copy/"
+                                                   "tilvane.lock frees the folder\n"));
+    first.send(SIGTERM);
+    EXPECT_EQ(first.finish().exitCode, 0) << first.output();
+}
+
+// A launcher may start the game with its standard streams closed. The folder and the lock file would then take their
+// numbers, and the debug output would go into the lock file.
+TEST_F(ProgramTest, StartsWithItsStandardStreamsClosed) {
+    const fs::path lockFile = game.dataDir() / "tilvane.lock";
+    for (const char* closing : {">&- 2>&-", "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(closing);
+        fs::remove_all(game.dataDir());
+        Process process({"/bin/sh", "-c", format("exec \"$0\" --verbose {0}", closing), game.program()},
+                        game.environment({NO_SCREEN}));
+        // The streams are opened before anything else, so by the time the lock file is there.
+        process.waitUntil("the lock file", [&] { return fs::exists(lockFile); });
+        for (const int stream : {0, 1, 2}) {
+            EXPECT_EQ(fs::read_symlink(format("/proc/{0}/fd/{1}", process.id(), stream)), "/dev/null") << stream;
+        }
+        process.send(SIGTERM);
+        EXPECT_EQ(process.finish().exitCode, 0);
+        EXPECT_EQ(fs::file_size(lockFile), 0U);
+    }
 }
 
 // On a file system that has no locks a second copy could run on the folder, and the player is told, not only in the

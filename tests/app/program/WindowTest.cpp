@@ -20,6 +20,7 @@
 #include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
 #include "support/Impostors.h"
+#include "support/Locks.h"
 
 namespace tilvane::test {
 namespace {
@@ -345,19 +346,31 @@ TEST_F(WindowTest, ASecondCopysNoticeShowsAllOfItOnTheDisplay) {
     constexpr std::uint32_t BACKGROUND = 0x303030;
     const fs::path longFolder = game.home() / "Saved games/Tilvane, riichi mahjong against three computer players" /
                                 "the evenings of a long winter/data";
+    // The longest refusal is of a folder whose own lock is free, but whose lock file has a second name and is held.
+    const fs::path copy = game.home() / "copy";
+    replaceFile(copy / "tilvane.lock", "");
+    fs::create_hard_link(copy / "tilvane.lock", game.home() / "tilvane.lock");
     const struct {
         int width, height;
         fs::path folder;
+        bool isLockFileHeld;
     } displays[] = {
-        {480, 854, game.dataDir()},
-        {480, 854, longFolder},
-        {1024, 768, longFolder},
+        {480, 854, game.dataDir(), false},
+        {480, 854, longFolder, false},
+        {1024, 768, longFolder, false},
+        {480, 854, copy, true},
     };
-    for (const auto& [width, height, folder] : displays) {
+    for (const auto& [width, height, folder, isLockFileHeld] : displays) {
         for (const char* language : {"LC_ALL=ja_JP.UTF-8", "LC_ALL=en_US.UTF-8"}) {
             SCOPED_TRACE(std::to_string(width) + " " + language + " " + folder.string());
             makeFolders(folder);
-            const DataFolderLock holder(folder);
+            std::optional<DataFolderLock> holder;
+            std::optional<EarlierBuildLock> lockFileHolder;
+            if (isLockFileHeld) {
+                lockFileHolder.emplace(folder);
+            } else {
+                holder.emplace(folder);
+            }
             const XServer display(std::to_string(width) + "x" + std::to_string(height));
             Process second({game.program(), "--data-dir", folder}, game.environment({display.variable(), language}));
             Area notice{};
@@ -485,11 +498,39 @@ TEST_F(WindowTest, TellsOfAFailedSaveAndFailsACloseThatCannotKeepIt) {
 
         const auto told = filesTold(output, " could not be written, so the game keeps it in play until a later save");
         const auto unwritten = filesTold(output, " was still unwritten at the close");
-        EXPECT_THAT(told, testing::Contains(saveFile().string()));
+        // Each file is told once when its write first fails, and once more at the close if it is lost then. A write
+        // that the close was the first to fail is told at the close alone, with its reason.
+        EXPECT_THAT(isKept ? told : unwritten, testing::Contains(saveFile().string()));
         EXPECT_EQ(std::set(told.begin(), told.end()).size(), told.size());
         EXPECT_GE(process->timesSaid("Save.json was not written"), afterAHide && !isKept ? 2 : 1);
-        EXPECT_THAT(unwritten, testing::UnorderedElementsAreArray(isKept ? decltype(told){} : told));
+        if (isKept) {
+            EXPECT_THAT(unwritten, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(told, testing::IsSubsetOf(unwritten));
+        }
+        for (const std::string& lost : unwritten) {
+            const bool wasTold = std::ranges::count(told, lost) > 0;
+            EXPECT_EQ(process->timesSaid(lost + " was still unwritten at the close, so what the game kept in play for "
+                                                "it is lost: "),
+                      wasTold ? 0 : 1)
+                << lost;
+        }
         EXPECT_EQ(fs::exists(saveFile()), isKept);
+    }
+
+    {
+        // Nothing is written on the human's turn until the close, which can promise no later save.
+        SCOPED_TRACE("a full disk found by the close");
+        fs::remove_all(game.dataDir());
+        startMatch();
+        fillDisk();
+        process->send(SIGTERM);
+        const auto [exitCode, output] = process->finish();
+        EXPECT_EQ(exitCode, 1) << output;
+        EXPECT_EQ(process->timesSaid("could not be written"), 0) << output;
+        EXPECT_THAT(output,
+                    HasSubstr(saveFile().string() + " was still unwritten at the close, so what the game kept in "
+                                                    "play for it is lost: write: File too large\n"));
     }
 
     SCOPED_TRACE("a folder found unwritable at the start");
