@@ -38,6 +38,7 @@ using Spot = XServer::Spot;
 const std::string SIZE = "320x568";
 
 constexpr Spot START_BUTTON = {160, 245};
+constexpr Spot HELP_BUTTON = {160, 388};
 constexpr Spot SETTINGS_BUTTON = {215, 22};
 constexpr Spot CLOSE_BUTTON = {258, 38};
 constexpr Spot FELT = {4, 330};
@@ -406,6 +407,24 @@ TEST_F(WindowTest, StartsWithAnIconOfAnySize) {
     launch(game.program());
     process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     quit();
+}
+
+// A browser that the game starts for a link may outlive it, and holds none of its locks: the next copy gets in.
+TEST_F(WindowTest, AProgramItStartsHoldsNoneOfItsLocks) {
+    // The one program on the path that opens links: it tells its process id, and stays.
+    const fs::path browser = game.home() / "xdg-open";
+    const fs::path started = game.home() / "started";
+    replaceFile(browser, "#!/bin/sh\necho $$ >\"$HOME/started\"\nexec /bin/sleep 60\n");
+    fs::permissions(browser, fs::perms::owner_all);
+    launch(game.program());
+    process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
+    tapUntil(HELP_BUTTON, "the browser", [&] { return fs::exists(started) && readFile(started).ends_with('\n'); });
+    quit();
+    const pid_t running = std::stoi(readFile(started));
+    EXPECT_EQ(kill(running, 0), 0);
+    const DataFolderLock next(game.dataDir());
+    EXPECT_FALSE(next.isHeldElsewhere());
+    kill(running, SIGKILL);
 }
 
 TEST_F(WindowTest, ReachesTheMenuThroughASymlinkWithoutAWord) {
