@@ -59,10 +59,11 @@ void tellUnwritten(const std::vector<std::filesystem::path>& files) {
     }
 }
 
-// Past the file-size limit a write then fails like one to a full disk, instead of ending the driver. The stores and the
-// replies are checked; the records of finished hands may be cut short.
-void letWritesPastTheSizeLimitFail() {
-    std::signal(SIGXFSZ, SIG_IGN);
+// Past the file-size limit, or into a pipe that nobody reads any more, a write then fails instead of ending the driver.
+// The stores and the replies are checked; the records of finished hands may be cut short. A program started from here
+// would inherit the signals ignored, but the driver starts none.
+void letFailedWritesFail() {
+    for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, SIG_IGN);
 }
 
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
@@ -90,7 +91,7 @@ int run(int argc, char** argv) {
     bool isVerbose = false;
     app.add_flag("--verbose", isVerbose, "Write the record of each finished hand to stderr");
     CLI11_PARSE(app, argc, argv);
-    letWritesPastTheSizeLimitFail();
+    letFailedWritesFail();
 
     // Unasked, the records would soon fill the pipe of a client that reads only the replies, and block us.
     const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
