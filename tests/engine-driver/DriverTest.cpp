@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +115,15 @@ std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
     return files;
 }
 
+// The number of the system call that a process of ours waits in, "running" when it waits in none, or "" once it is
+// gone.
+std::string systemCallOf(pid_t process) {
+    std::ifstream file(format("/proc/{0}/syscall", process));
+    std::string number;
+    file >> number;
+    return number;
+}
+
 // The state of a process that is not ours, as ps shows it: 'T' while it is stopped, 'Z' once it has ended and its files
 // are closed, or '?' once it is gone.
 char stateOf(pid_t process) {
@@ -144,21 +154,25 @@ class RunningDriver {
 public:
     // Its replies, its errors, its process id, that of the reader of its replies, and its exit code go to files named
     // after it, in the folder that it starts in. The replies and errors go through pipes of their own, so that a limit
-    // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone.
-    RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".")
+    // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone. It
+    // starts with the `ignored` signals ignored.
+    RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".",
+                  const std::string& ignored = "")
         : mReplies(folder.path() / (name + "-replies")),
           mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
           mReaderId(folder.path() / (name + "-reader-pid")),
           mExitCode(folder.path() / (name + "-exit")),
-          mInput(popen(format("cd '{0}' && {{ (sh -c 'echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
+          mInput(popen(format("cd '{0}' && {{ (sh -c '{8}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
                               "echo $? >'{4}') 2>&1 >&3 3>&- | cat >'{5}' 3>&-; }} 3>&1 | "
                               "sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{6}' '{7}'",
                               folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mExitCode.string(),
-                              mErrors.string(), mReaderId.string(), mReplies.string())
+                              mErrors.string(), mReaderId.string(), mReplies.string(),
+                              ignored.empty() ? "" : "trap \"\" " + ignored + "; ")
                            .c_str(),
                        "w")) {}
     ~RunningDriver() {
+        if (mIsReaderStopped) resumeReader();
         if (mInput) pclose(mInput);
     }
 
@@ -195,6 +209,23 @@ public:
     pid_t processId() const { return std::stoi(readFile(mProcessId)); }
     void kill(int signal = SIGKILL) const { ::kill(processId(), signal); }
 
+    // Returns once it waits in writing a reply, which it does while the reader of its replies is stopped and the pipe
+    // is full.
+    void waitUntilWriting() const {
+        ASSERT_TRUE(waitFor([&] { return systemCallOf(processId()) == std::to_string(SYS_write); }));
+    }
+
+    // The reader of its replies is stopped, once this returns, until it is resumed.
+    void stopReader() {
+        ::kill(readerId(), SIGSTOP);
+        mIsReaderStopped = true;
+        ASSERT_TRUE(waitFor([&] { return stateOf(readerId()) == 'T'; }));
+    }
+    void resumeReader() {
+        ::kill(readerId(), SIGCONT);
+        mIsReaderStopped = false;
+    }
+
     // Returns once nothing reads its replies any more.
     void closeReplies() const {
         ::kill(readerId(), SIGKILL);
@@ -216,6 +247,7 @@ private:
     std::filesystem::path mExitCode;
     FILE* mInput;
     std::size_t mSent = 0;
+    bool mIsReaderStopped = false;
 };
 
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
@@ -315,6 +347,13 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
 // there is room, as the game's close does, and otherwise named as lost, and the driver fails then.
 TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     const auto byTheEndOfItsInput = [](RunningDriver& driver) { return driver.finish(); };
+    // While it waits for a line.
+    const auto bySignal = [](int signal) {
+        return [signal](RunningDriver& driver) {
+            driver.kill(signal);
+            return driver.exitCode();
+        };
+    };
     const auto byAReplyThatNobodyReads = [](RunningDriver& driver) {
         driver.closeReplies();
         driver.post({R"({"cmd":"getS","params":["gSpeed"]})"});
@@ -328,6 +367,10 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     } cases[] = {
         {"the end of the input", byTheEndOfItsInput, true, false},
         {"the end of the input with no room", byTheEndOfItsInput, false, false},
+        {"SIGTERM", bySignal(SIGTERM), true, false},
+        {"SIGINT", bySignal(SIGINT), true, false},
+        {"SIGHUP", bySignal(SIGHUP), true, false},
+        {"SIGTERM with no room", bySignal(SIGTERM), false, false},
         {"a reply that nobody reads", byAReplyThatNobodyReads, true, true},
     };
     const std::vector<std::string> nextHand = {R"({"cmd":"init_kyoku","params":[2]})",
@@ -362,6 +405,46 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
             EXPECT_FALSE(std::filesystem::exists(folder.path() / "Score.json"));
         }
     }
+}
+
+// A signal to stop that comes while a request is answered ends the driver once the reply is written, before the next
+// request that it was sent.
+TEST(EngineDriver, AnswersTheRequestInHandBeforeASignalEndsIt) {
+    const test::TempFolder folder;
+    RunningDriver driver(folder, "driver");
+    driver.send({R"({"cmd":"init"})"});
+    // The reply names the key, and is larger than a pipe holds, so that the driver waits in writing it.
+    const std::string key(2'000'000, 'k');
+    driver.stopReader();
+    driver.post({R"({"cmd":"setS","params":[")" + key + R"(",1]})", R"({"cmd":"getS","params":["gSpeed"]})"});
+    driver.waitUntilWriting();
+    driver.kill(SIGTERM);
+    driver.resumeReader();
+
+    EXPECT_EQ(driver.exitCode(), 0);
+    const std::string replies = driver.replies();
+    EXPECT_EQ(timesIn(replies, "\n"), 2);
+    std::string last = replies.substr(replies.find('\n') + 1);
+    const auto named = last.find(key);
+    ASSERT_NE(named, std::string::npos);
+    EXPECT_EQ(
+        last.replace(named, key.size(), "…"),
+        R"({"result":false,"engineState":"wait_init_game","messages":["設定失敗。Keyがありません:…"],"prompts":[]})"
+        "\n");
+}
+
+// Under nohup SIGHUP is ignored by the user's choice, and SIGTERM may be. A script's background job is given SIGINT
+// ignored by no choice of its user's, so that one still ends the driver.
+TEST(EngineDriver, TakesOnlySIGINTOfTheSignalsToStopThatItStartsWithIgnored) {
+    const test::TempFolder folder;
+    RunningDriver driver(folder, "driver", ".", "HUP TERM INT");
+    driver.send({R"({"cmd":"init"})"});
+    driver.kill(SIGHUP);
+    driver.kill(SIGTERM);
+    // Had either been taken, it would have ended the driver before this request.
+    driver.send({R"({"cmd":"getS","params":["gSpeed"]})"});
+    driver.kill(SIGINT);
+    EXPECT_EQ(driver.exitCode(), 0);
 }
 
 // A saved match takes more than a kilobyte even before the first match, and these replies take less.
