@@ -6,6 +6,7 @@
 #include <csignal>
 #include <system_error>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -34,8 +35,13 @@ InputLines::InputLines() {
     if (const int error = pthread_sigmask(SIG_BLOCK, &signals, nullptr)) {
         throw std::system_error(error, std::generic_category(), "pthread_sigmask");
     }
-    mSignals = signalfd(-1, &signals, SFD_CLOEXEC);
-    if (mSignals < 0) throw std::system_error(errno, std::generic_category(), "signalfd");
+    const int number = signalfd(-1, &signals, SFD_CLOEXEC);
+    if (number < 0) throw std::system_error(errno, std::generic_category(), "signalfd");
+    // In the place of a closed standard input, it would be waited on as the input.
+    mSignals = number > STDERR_FILENO ? number : ::fcntl(number, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int error = errno;
+    if (mSignals != number) ::close(number);
+    if (mSignals < 0) throw std::system_error(error, std::generic_category(), "fcntl");
 }
 
 // The signals stay held back, since one let through now would still end the driver before it is done.
