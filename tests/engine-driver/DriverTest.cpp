@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,61 +115,139 @@ std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
     return files;
 }
 
+// The number of the system call that a process of ours waits in, "running" when it waits in none, or "" once it is
+// gone.
+std::string systemCallOf(pid_t process) {
+    std::ifstream file(format("/proc/{0}/syscall", process));
+    std::string number;
+    file >> number;
+    return number;
+}
+
+// The state of a process that is not ours, as ps shows it: 'T' while it is stopped, 'Z' once it has ended and its files
+// are closed, or '?' once it is gone.
+char stateOf(pid_t process) {
+    std::ifstream file(format("/proc/{0}/stat", process));
+    std::string line;
+    std::getline(file, line);
+    const auto name = line.rfind(')');
+    return name == std::string::npos || name + 2 >= line.size() ? '?' : line[name + 2];
+}
+
+// What a file that another process writes holds so far; "" while it is not made yet.
+std::string soFar(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+template <typename Condition>
+bool waitFor(Condition isMet) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        if (isMet()) return true;
+        usleep(10'000);
+    }
+    return isMet();
+}
+
 // A driver that reads its requests from us, for as long as we keep the pipe open.
 class RunningDriver {
 public:
-    // Its replies and errors, its process id and its exit code go to files named after it, in the folder that it starts
-    // in. The replies and errors go through a pipe, so that a limit on the size of the driver's files holds its stores
-    // alone.
-    RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".")
+    // Its replies, its errors, its process id, that of the reader of its replies, and its exit code go to files named
+    // after it, in the folder that it starts in. The replies and errors go through pipes of their own, so that a limit
+    // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone. It
+    // starts with the `ignored` signals ignored.
+    RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".",
+                  const std::string& ignored = "")
         : mReplies(folder.path() / (name + "-replies")),
+          mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
+          mReaderId(folder.path() / (name + "-reader-pid")),
           mExitCode(folder.path() / (name + "-exit")),
-          mInput(popen(format("cd '{0}' && (sh -c 'echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
-                              "echo $? >'{5}') 2>&1 | cat >'{4}'",
-                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mReplies.string(),
-                              mExitCode.string())
+          mInput(popen(format("cd '{0}' && {{ (sh -c '{8}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
+                              "echo $? >'{4}') 2>&1 >&3 3>&- | cat >'{5}' 3>&-; }} 3>&1 | "
+                              "sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{6}' '{7}'",
+                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mExitCode.string(),
+                              mErrors.string(), mReaderId.string(), mReplies.string(),
+                              ignored.empty() ? "" : "trap \"\" " + ignored + "; ")
                            .c_str(),
                        "w")) {}
     ~RunningDriver() {
+        if (mIsReaderStopped) resumeReader();
         if (mInput) pclose(mInput);
     }
 
     // Ends its input, and returns its exit code once it has ended.
     int finish() {
         if (mInput) pclose(std::exchange(mInput, nullptr));
-        return std::stoi(readFile(mExitCode));
+        return exitCode();
     }
 
-    // Its replies and errors so far.
-    std::string output() const { return readFile(mReplies); }
+    // Its exit code once it has ended, with its input still open; -1 if it does not end.
+    int exitCode() const {
+        if (!waitFor([&] { return soFar(mExitCode).ends_with('\n'); })) return -1;
+        return std::stoi(soFar(mExitCode));
+    }
+
+    // Its errors, then its replies, so far.
+    std::string output() const { return soFar(mErrors) + soFar(mReplies); }
+    std::string replies() const { return soFar(mReplies); }
 
     // Returns once all are answered.
     void send(const std::vector<std::string>& requests) {
+        post(requests);
+        waitFor([&] { return answered() >= mSent; });
+        ASSERT_EQ(answered(), mSent) << output();
+    }
+
+    // Returns once all are sent, answered or not.
+    void post(const std::vector<std::string>& requests) {
         for (const std::string& request : requests) std::fputs((request + '\n').c_str(), mInput);
         std::fflush(mInput);
         mSent += requests.size();
-        for (int tries = 0; tries < 1000 && answered() < mSent; ++tries) usleep(10'000);
-        ASSERT_EQ(answered(), mSent) << readFile(mReplies);
     }
 
     pid_t processId() const { return std::stoi(readFile(mProcessId)); }
-    void kill() const { ::kill(processId(), SIGKILL); }
+    void kill(int signal = SIGKILL) const { ::kill(processId(), signal); }
+
+    // Returns once it waits in writing a reply, which it does while the reader of its replies is stopped and the pipe
+    // is full.
+    void waitUntilWriting() const {
+        ASSERT_TRUE(waitFor([&] { return systemCallOf(processId()) == std::to_string(SYS_write); }));
+    }
+
+    // The reader of its replies is stopped, once this returns, until it is resumed.
+    void stopReader() {
+        ::kill(readerId(), SIGSTOP);
+        mIsReaderStopped = true;
+        ASSERT_TRUE(waitFor([&] { return stateOf(readerId()) == 'T'; }));
+    }
+    void resumeReader() {
+        ::kill(readerId(), SIGCONT);
+        mIsReaderStopped = false;
+    }
+
+    // Returns once nothing reads its replies any more.
+    void closeReplies() const {
+        ::kill(readerId(), SIGKILL);
+        ASSERT_TRUE(waitFor([&] { return stateOf(readerId()) == 'Z' || stateOf(readerId()) == '?'; }));
+    }
 
 private:
-    // The errors are lines of their own, and a reply is a JSON object.
+    pid_t readerId() const { return std::stoi(readFile(mReaderId)); }
+
     std::size_t answered() const {
-        std::size_t count = 0;
-        std::ifstream replies(mReplies);
-        for (std::string line; std::getline(replies, line);) count += line.starts_with('{') ? 1 : 0;
-        return count;
+        const std::string replies = soFar(mReplies);
+        return static_cast<std::size_t>(std::count(replies.begin(), replies.end(), '\n'));
     }
 
     std::filesystem::path mReplies;
+    std::filesystem::path mErrors;
     std::filesystem::path mProcessId;
+    std::filesystem::path mReaderId;
     std::filesystem::path mExitCode;
     FILE* mInput;
     std::size_t mSent = 0;
+    bool mIsReaderStopped = false;
 };
 
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
@@ -263,40 +343,108 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
 }
 
 // A hand that ends on a full disk is answered as ever, and its statistics are kept for a later write, told of once for
-// each file. The end of the input writes them once there is room, as the game's close does, and otherwise names them
-// as lost and fails.
-TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesWhenItsInputEnds) {
+// each file. However the driver ends, the requests end as with the end of its input: what was kept is written once
+// there is room, as the game's close does, and otherwise named as lost, and the driver fails then.
+TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
+    const auto byTheEndOfItsInput = [](RunningDriver& driver) { return driver.finish(); };
+    // While it waits for a line.
+    const auto bySignal = [](int signal) {
+        return [signal](RunningDriver& driver) {
+            driver.kill(signal);
+            return driver.exitCode();
+        };
+    };
+    const auto byAReplyThatNobodyReads = [](RunningDriver& driver) {
+        driver.closeReplies();
+        driver.post({R"({"cmd":"getS","params":["gSpeed"]})"});
+        return driver.exitCode();
+    };
+    const struct {
+        const char* name;
+        std::function<int(RunningDriver&)> end;
+        bool isRoomAtTheEnd;
+        bool isReplyLost;
+    } cases[] = {
+        {"the end of the input", byTheEndOfItsInput, true, false},
+        {"the end of the input with no room", byTheEndOfItsInput, false, false},
+        {"SIGTERM", bySignal(SIGTERM), true, false},
+        {"SIGINT", bySignal(SIGINT), true, false},
+        {"SIGHUP", bySignal(SIGHUP), true, false},
+        {"SIGTERM with no room", bySignal(SIGTERM), false, false},
+        {"a reply that nobody reads", byAReplyThatNobodyReads, true, true},
+    };
     const std::vector<std::string> nextHand = {R"({"cmd":"init_kyoku","params":[2]})",
                                                R"({"cmd":"action","params":["1A"]})"};
-    for (const bool isRoomAtTheEnd : {true, false}) {
-        SCOPED_TRACE(isRoomAtTheEnd ? "room at the end" : "no room at the end");
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(ending.name);
         const test::TempFolder folder;
         RunningDriver driver(folder, "driver");
         driver.send({ONE_HAND.begin(), ONE_HAND.end() - 1});
         ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
         driver.send({ONE_HAND.back()});
         driver.send(nextHand);
-        if (isRoomAtTheEnd) {
+        if (ending.isRoomAtTheEnd) {
             ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
         }
-        const int exitCode = driver.finish();
+        const int exitCode = ending.end(driver);
         const std::string output = driver.output();
 
         EXPECT_THAT(output,
                     HasSubstr(R"({"result":true,"engineState":"wait_init_kyoku","messages":["[実行アクション]1A")"));
         for (const char* name : {"Score.json", "Yaku.json"}) {
             EXPECT_EQ(timesIn(output, std::string(name) + " could not be written, so it is kept"), 1) << name;
-            EXPECT_EQ(timesIn(output, std::string(name) + " was still unwritten at the end"), isRoomAtTheEnd ? 0 : 1)
+            EXPECT_EQ(timesIn(output, std::string(name) + " was still unwritten at the end"),
+                      ending.isRoomAtTheEnd ? 0 : 1)
                 << name;
         }
-        if (isRoomAtTheEnd) {
-            EXPECT_EQ(exitCode, 0) << output;
-            EXPECT_THAT(readFile(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 2,"));
+        EXPECT_EQ(timesIn(output, "a reply could not be written"), ending.isReplyLost ? 1 : 0);
+        EXPECT_EQ(exitCode, ending.isRoomAtTheEnd && !ending.isReplyLost ? 0 : 1) << output;
+        if (ending.isRoomAtTheEnd) {
+            EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 2,"));
         } else {
-            EXPECT_EQ(exitCode, 1) << output;
             EXPECT_FALSE(std::filesystem::exists(folder.path() / "Score.json"));
         }
     }
+}
+
+// A signal to stop that comes while a request is answered ends the driver once the reply is written, before the next
+// request that it was sent.
+TEST(EngineDriver, AnswersTheRequestInHandBeforeASignalEndsIt) {
+    const test::TempFolder folder;
+    RunningDriver driver(folder, "driver");
+    driver.send({R"({"cmd":"init"})"});
+    // The reply names the key, and is larger than a pipe holds, so that the driver waits in writing it.
+    const std::string key(2'000'000, 'k');
+    driver.stopReader();
+    driver.post({R"({"cmd":"setS","params":[")" + key + R"(",1]})", R"({"cmd":"getS","params":["gSpeed"]})"});
+    driver.waitUntilWriting();
+    driver.kill(SIGTERM);
+    driver.resumeReader();
+
+    EXPECT_EQ(driver.exitCode(), 0);
+    const std::string replies = driver.replies();
+    EXPECT_EQ(timesIn(replies, "\n"), 2);
+    std::string last = replies.substr(replies.find('\n') + 1);
+    const auto named = last.find(key);
+    ASSERT_NE(named, std::string::npos);
+    EXPECT_EQ(
+        last.replace(named, key.size(), "…"),
+        R"({"result":false,"engineState":"wait_init_game","messages":["設定失敗。Keyがありません:…"],"prompts":[]})"
+        "\n");
+}
+
+// Under nohup SIGHUP is ignored by the user's choice, and SIGTERM may be. A script's background job is given SIGINT
+// ignored by no choice of its user's, so that one still ends the driver.
+TEST(EngineDriver, TakesOnlySIGINTOfTheSignalsToStopThatItStartsWithIgnored) {
+    const test::TempFolder folder;
+    RunningDriver driver(folder, "driver", ".", "HUP TERM INT");
+    driver.send({R"({"cmd":"init"})"});
+    driver.kill(SIGHUP);
+    driver.kill(SIGTERM);
+    // Had either been taken, it would have ended the driver before this request.
+    driver.send({R"({"cmd":"getS","params":["gSpeed"]})"});
+    driver.kill(SIGINT);
+    EXPECT_EQ(driver.exitCode(), 0);
 }
 
 // A saved match takes more than a kilobyte even before the first match, and these replies take less.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CmdRequest.h"
+#include "InputLines.h"
 #include "JudgeRequest.h"
 #include "base/DataFolderLock.h"
 #include "base/DebugOutput.h"
@@ -59,10 +61,11 @@ void tellUnwritten(const std::vector<std::filesystem::path>& files) {
     }
 }
 
-// Past the file-size limit a write then fails like one to a full disk, instead of ending the driver. The stores and the
-// replies are checked; the records of finished hands may be cut short.
-void letWritesPastTheSizeLimitFail() {
-    std::signal(SIGXFSZ, SIG_IGN);
+// Past the file-size limit, or into a pipe that nobody reads any more, a write then fails instead of ending the driver.
+// The stores and the replies are checked; the records of finished hands may be cut short. A program started from here
+// would inherit the signals ignored, but the driver starts none.
+void letFailedWritesFail() {
+    for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, SIG_IGN);
 }
 
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
@@ -90,7 +93,9 @@ int run(int argc, char** argv) {
     bool isVerbose = false;
     app.add_flag("--verbose", isVerbose, "Write the record of each finished hand to stderr");
     CLI11_PARSE(app, argc, argv);
-    letWritesPastTheSizeLimitFail();
+    letFailedWritesFail();
+    // A signal to stop ends the requests as the end of the input does, so that the stores are written all the same.
+    InputLines input;
 
     // Unasked, the records would soon fill the pipe of a client that reads only the replies, and block us.
     const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
@@ -104,8 +109,8 @@ int run(int argc, char** argv) {
     // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
     // the other end waiting, or reading the next as its answer.
     bool isAnswered = true;
-    for (std::string line; isAnswered && std::getline(std::cin, line);) {
-        std::cout << answer(line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    for (std::optional<std::string> line; isAnswered && (line = input.next());) {
+        std::cout << answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
         isAnswered = static_cast<bool>(std::cout);
     }
     // However the requests end, what a full disk kept from the files is written now or named as lost.

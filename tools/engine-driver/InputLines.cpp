@@ -1,0 +1,91 @@
+#include "InputLines.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <system_error>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace tilvane::driver {
+namespace {
+
+// A script's background job starts with SIGINT ignored, which is no choice of its user's. Under nohup SIGHUP is.
+sigset_t stopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    for (const int number : {SIGTERM, SIGHUP}) {
+        struct sigaction previous {};
+        if (sigaction(number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) sigaddset(&signals, number);
+    }
+    return signals;
+}
+
+}  // namespace
+
+// A signal held back stays pending, where the descriptor sees it, instead of being acted on. So there is no handler,
+// and none is lost however close to a wait it comes.
+InputLines::InputLines() {
+    const sigset_t signals = stopSignals();
+    if (const int error = pthread_sigmask(SIG_BLOCK, &signals, nullptr)) {
+        throw std::system_error(error, std::generic_category(), "pthread_sigmask");
+    }
+    const int number = signalfd(-1, &signals, SFD_CLOEXEC);
+    if (number < 0) throw std::system_error(errno, std::generic_category(), "signalfd");
+    // In the place of a closed standard input, it would be waited on as the input.
+    mSignals = number > STDERR_FILENO ? number : ::fcntl(number, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    const int error = errno;
+    if (mSignals != number) ::close(number);
+    if (mSignals < 0) throw std::system_error(error, std::generic_category(), "fcntl");
+}
+
+// The signals stay held back, since one let through now would still end the driver before it is done.
+InputLines::~InputLines() {
+    ::close(mSignals);
+}
+
+std::optional<std::string> InputLines::next() {
+    for (;;) {
+        const std::size_t end = mRead.find('\n', mSearched);
+        mSearched = end == std::string::npos ? mRead.size() : end;
+        // The last line may lack its end.
+        const bool hasLine = end != std::string::npos || (mIsAtEnd && mStart < mRead.size());
+        const bool mustWait = !hasLine && !mIsAtEnd;
+        std::array<pollfd, 2> watched = {
+            {{.fd = mSignals, .events = POLLIN, .revents = 0}, {.fd = STDIN_FILENO, .events = POLLIN, .revents = 0}}};
+        // Even with a line at hand, the signals are looked at first.
+        if (::poll(watched.data(), mustWait ? 2 : 1, mustWait ? -1 : 0) < 0) {
+            if (errno == EINTR) continue;
+            throw std::system_error(errno, std::generic_category(), "poll");
+        }
+        if (watched[0].revents != 0) return std::nullopt;
+        if (hasLine) {
+            std::string line = mRead.substr(mStart, mSearched - mStart);
+            mStart = mSearched = std::min(mSearched + 1, mRead.size());
+            return line;
+        }
+        if (mIsAtEnd) return std::nullopt;
+        if (watched[1].revents != 0) readMore();
+    }
+}
+
+// Read only once the input is ready, this waits, and keeps a signal waiting, only while another reader of the same
+// input has taken what was ready.
+void InputLines::readMore() {
+    // The lines given are dropped only now, so that many short ones read at once are not each moved.
+    mRead.erase(0, mStart);
+    mSearched -= mStart;
+    mStart = 0;
+    std::array<char, 1 << 16> chunk;
+    const ssize_t count = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+    if (count > 0) mRead.append(chunk.data(), static_cast<std::size_t>(count));
+    // As with std::getline, an input that cannot be read has ended.
+    mIsAtEnd = count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN);
+}
+
+}  // namespace tilvane::driver
