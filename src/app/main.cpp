@@ -95,21 +95,8 @@ void goOnWhenAWriteFails() {
 // Thrown once the user has been told why the game does not start; it ends the program without another word.
 struct Refused {};
 
-// The refusal of a folder whose own lock was free, on stderr: its lock file is held by someone the folder's lock does
-// not reach, and who may no longer run, so that removing the file is the way out.
-void tellOfHeldLockFile(const std::filesystem::path& folder, const DataFolderLock::HeldLockFile& held) {
-    std::cerr
-        << "tilvane: the data folder " << folder.string() << " is in use through its lock file " << held.path.string()
-        << ", by the game or the engine driver on another machine, by an earlier version, or by a copy on another "
-           "folder that shares the file (--data-dir names another)\n";
-    if (held.hasOtherNames) {
-        std::cerr << "tilvane: the lock file has other names, so this folder is a copy made of hard links, or the "
-                     "original of one\n";
-    }
-    std::cerr << "tilvane: if none of those is running, removing " << held.path.string() << " frees the folder\n";
-}
-
-// The same, in the notice.
+// The refusal of a folder whose own lock was free, in the notice: its lock file is held by someone whom the folder's
+// lock does not reach, and who may no longer run, so that removing the file is the way out.
 std::string heldLockFileNotice(const std::filesystem::path& folder, const DataFolderLock::HeldLockFile& held) {
     std::string notice = format(_("このデータフォルダはロックファイルによって使用中です。別のマシンの Tilvane "
                                   "かエンジンドライバー、以前のバージョン、またはこのファイルを共有する別のフォルダが"
@@ -134,7 +121,9 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     if (lock.isHeldElsewhere()) {
         const auto& held = lock.heldLockFile();
         if (held) {
-            tellOfHeldLockFile(*folder, *held);
+            std::vector<std::string> lines = held->describe(*folder);
+            lines.front() += " (--data-dir names another)";
+            for (const std::string& line : lines) std::cerr << "tilvane: " << line << '\n';
         } else {
             std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
                       << folder->string() << " (--data-dir names another)\n";

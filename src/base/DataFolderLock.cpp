@@ -152,4 +152,20 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     mFolder = std::move(folder);
 }
 
+// The folder's own lock reaches every copy on this machine, so whoever holds the file is elsewhere, of an earlier
+// build, or on another folder, and may be gone: a lock of a network file system can outlive its machine's crash.
+std::vector<std::string> DataFolderLock::HeldLockFile::describe(const fs::path& folder) const {
+    std::vector<std::string> lines = {
+        "the data folder " + folder.string() + " is in use through its lock file " + path.string() +
+        ", by the game or the engine driver on another machine, by an earlier version, or by a copy on another folder "
+        "that shares the file"};
+    if (hasOtherNames) {
+        lines.emplace_back(
+            "the lock file has other names, so this folder is a copy made of hard links, or the original "
+            "of one");
+    }
+    lines.push_back("if none of those is running, removing " + path.string() + " frees the folder");
+    return lines;
+}
+
 }  // namespace tilvane

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tilvane {
 
@@ -33,6 +34,10 @@ public:
         std::filesystem::path path;
         // The file has more names than this one, so the folder is a copy made of hard links, or was copied so.
         bool hasOtherNames = false;
+
+        // What a program tells its user of it, in English, a line each: who may hold the file, and that removing it
+        // frees the folder if none of them runs. Each program puts its name before each line.
+        std::vector<std::string> describe(const std::filesystem::path& folder) const;
     };
     // Set only when the folder is held elsewhere through its lock file alone.
     const std::optional<HeldLockFile>& heldLockFile() const { return mHeldLockFile; }

@@ -253,26 +253,38 @@ private:
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
 TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
     const test::TempFolder folder;
-    const auto expectRefusal = [&] {
+    const auto expectRefusal = [&](const std::string& said) {
         const auto stored = storedIn(folder);
         const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1);
         EXPECT_THAT(refused.replies, testing::IsEmpty());
-        EXPECT_THAT(refused.errors, HasSubstr("the data folder . is in use"));
+        EXPECT_EQ(refused.errors, said);
         EXPECT_EQ(storedIn(folder), stored);
     };
     {
         RunningDriver first(folder, "first");
         first.send(ONE_HAND);
-        expectRefusal();
-        // An earlier build, which locks only the lock file, is kept out too.
+        expectRefusal("engine-driver: the data folder . is in use by the game or another engine-driver\n");
+        // An earlier build, which locks only the lock file, is kept out too, and so is a copy on the machine that
+        // serves the folder over a network file system.
         EXPECT_FALSE(test::EarlierBuildLock(folder.path()).isTaken());
+        EXPECT_FALSE(test::ServedLock(folder.path()).isTaken());
         first.send({R"({"cmd":"init_kyoku","params":[2]})", R"({"cmd":"action","params":["1A"]})"});
     }
+    // As an earlier build, a driver on another machine that shares the folder, or the machine that serves it holds
+    // the lock file. Whoever that is may be gone, and the refusal tells how to free the folder.
+    const std::string heldLockFile =
+        "engine-driver: the data folder . is in use through its lock file ./tilvane.lock, by the game or the engine "
+        "driver on another machine, by an earlier version, or by a copy on another folder that shares the file\n"
+        "engine-driver: if none of those is running, removing ./tilvane.lock frees the folder\n";
     {
-        // As an earlier build, or a driver on another machine that shares the folder, holds it.
         const test::EarlierBuildLock earlier(folder.path());
         ASSERT_TRUE(earlier.isTaken());
-        expectRefusal();
+        expectRefusal(heldLockFile);
+    }
+    {
+        const test::ServedLock served(folder.path());
+        ASSERT_TRUE(served.isTaken());
+        expectRefusal(heldLockFile);
     }
     run(folder, ONE_HAND);
     {
@@ -309,6 +321,24 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
     }
     EXPECT_THAT(runOn(home.path(), moved, count).replies, ElementsAre(HasSubstr(R"("value":2)")));
     EXPECT_THAT(runOn(home.path(), folder, count).replies, ElementsAre(HasSubstr(R"("value":1)")));
+}
+
+// A launcher may start the driver with its standard streams closed. The folder and the lock file would then take their
+// numbers: the replies and the records of the hands would go into the lock file, or the folder be read as the input.
+TEST(EngineDriver, StartsWithItsStandardStreamsClosed) {
+    const test::TempFolder folder;
+    std::ofstream(folder.path() / "requests") << join(ONE_HAND, "\n") << '\n';
+    // The hand is played once, from the requests; with no input, none is.
+    for (const char* streams : {"<requests >&- 2>&-", "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(streams);
+        const std::string command =
+            format("cd '{0}' && '{1}' --data-dir . --verbose {2}", folder.path().string(), ENGINE_DRIVER, streams);
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(readFile(folder.path() / "tilvane.lock"), "");
+    }
+    EXPECT_THAT(run(folder, {R"({"cmd":"getSc","params":["kCompNum"]})"}).replies,
+                ElementsAre(HasSubstr(R"("value":1)")));
 }
 
 // Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on. The

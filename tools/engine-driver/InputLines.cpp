@@ -6,7 +6,6 @@
 #include <csignal>
 #include <system_error>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
@@ -35,18 +34,8 @@ InputLines::InputLines() {
     if (const int error = pthread_sigmask(SIG_BLOCK, &signals, nullptr)) {
         throw std::system_error(error, std::generic_category(), "pthread_sigmask");
     }
-    const int number = signalfd(-1, &signals, SFD_CLOEXEC);
-    if (number < 0) throw std::system_error(errno, std::generic_category(), "signalfd");
-    // In the place of a closed standard input, it would be waited on as the input.
-    mSignals = number > STDERR_FILENO ? number : ::fcntl(number, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    const int error = errno;
-    if (mSignals != number) ::close(number);
-    if (mSignals < 0) throw std::system_error(error, std::generic_category(), "fcntl");
-}
-
-// The signals stay held back, since one let through now would still end the driver before it is done.
-InputLines::~InputLines() {
-    ::close(mSignals);
+    mSignals = Descriptor(signalfd(-1, &signals, SFD_CLOEXEC));
+    if (!mSignals.isOpen()) throw std::system_error(errno, std::generic_category(), "signalfd");
 }
 
 std::optional<std::string> InputLines::next() {
@@ -56,8 +45,8 @@ std::optional<std::string> InputLines::next() {
         // The last line may lack its end.
         const bool hasLine = end != std::string::npos || (mIsAtEnd && mStart < mRead.size());
         const bool mustWait = !hasLine && !mIsAtEnd;
-        std::array<pollfd, 2> watched = {
-            {{.fd = mSignals, .events = POLLIN, .revents = 0}, {.fd = STDIN_FILENO, .events = POLLIN, .revents = 0}}};
+        std::array<pollfd, 2> watched = {{{.fd = mSignals.get(), .events = POLLIN, .revents = 0},
+                                          {.fd = STDIN_FILENO, .events = POLLIN, .revents = 0}}};
         // Even with a line at hand, the signals are looked at first.
         if (::poll(watched.data(), mustWait ? 2 : 1, mustWait ? -1 : 0) < 0) {
             if (errno == EINTR) continue;

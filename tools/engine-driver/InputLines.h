@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Descriptor.h"
+
 namespace tilvane::driver {
 
 // The lines of the standard input, until it ends or SIGTERM, SIGINT or SIGHUP asks the driver to stop. From the making
@@ -13,9 +15,6 @@ namespace tilvane::driver {
 class InputLines {
 public:
     InputLines();
-    ~InputLines();
-    InputLines(const InputLines&) = delete;
-    InputLines& operator=(const InputLines&) = delete;
 
     // The next line, without its end; none once the input has ended or a stop was asked.
     std::optional<std::string> next();
@@ -24,7 +23,7 @@ private:
     void readMore();
 
     // Readable once one of the signals is pending.
-    int mSignals = -1;
+    Descriptor mSignals;
     // What was read; the lines before `mStart` were given already, and no line ends between `mStart` and `mSearched`.
     std::string mRead;
     std::size_t mStart = 0;

@@ -17,6 +17,8 @@
 #include "JudgeRequest.h"
 #include "base/DataFolderLock.h"
 #include "base/DebugOutput.h"
+#include "base/Format.h"
+#include "base/StandardStreams.h"
 
 namespace {
 
@@ -71,6 +73,9 @@ void letFailedWritesFail() {
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
 DataFolderLock ownDataDir(const std::string& dataDir) {
     DataFolderLock lock(dataDir);
+    if (const auto& held = lock.heldLockFile()) {
+        throw std::runtime_error("engine-driver: " + tilvane::join(held->describe(dataDir), "\nengine-driver: "));
+    }
     if (lock.isHeldElsewhere()) {
         throw std::runtime_error("engine-driver: the data folder " + dataDir +
                                  " is in use by the game or another engine-driver");
@@ -123,6 +128,10 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!tilvane::openClosedStandardStreams()) {
+        std::cerr << "engine-driver: /dev/null cannot be opened for the standard streams that are closed\n";
+        return 1;
+    }
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
