@@ -34,6 +34,8 @@ InputLines::InputLines() {
     if (const int error = pthread_sigmask(SIG_BLOCK, &signals, nullptr)) {
         throw std::system_error(error, std::generic_category(), "pthread_sigmask");
     }
+    // An ignored signal may be let fall as it comes, even while it is held back.
+    std::signal(SIGINT, SIG_DFL);
     mSignals = Descriptor(signalfd(-1, &signals, SFD_CLOEXEC));
     if (!mSignals.isOpen()) throw std::system_error(errno, std::generic_category(), "signalfd");
 }
