@@ -15,18 +15,25 @@ public:
     // Takes over `number`; a negative one is none.
     explicit Descriptor(int number) : mNumber(number) {}
     Descriptor(Descriptor&& other) noexcept : mNumber(std::exchange(other.mNumber, -1)) {}
+    // Closes the number held before at once, as the destructor would: a lock of that file is let go now, not whenever
+    // `other` goes.
     Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(mNumber, other.mNumber);
+        if (this != &other) {
+            close();
+            mNumber = std::exchange(other.mNumber, -1);
+        }
         return *this;
     }
-    ~Descriptor() {
-        if (mNumber >= 0) ::close(mNumber);
-    }
+    ~Descriptor() { close(); }
 
     int get() const { return mNumber; }
     bool isOpen() const { return mNumber >= 0; }
 
 private:
+    void close() {
+        if (mNumber >= 0) ::close(mNumber);
+    }
+
     int mNumber = -1;
 };
 
