@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,13 @@ int timesIn(const std::string& text, const std::string& part) {
     int times = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++times;
     return times;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
 }
 
 // What the stores and the lock hold, without the files that run() talks to the program through.
@@ -372,9 +380,88 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     }
 }
 
-// A hand that ends on a full disk is answered as ever, and its statistics are kept for a later write, told of once for
-// each file. However the driver ends, the requests end as with the end of its input: what was kept is written once
-// there is room, as the game's close does, and otherwise named as lost, and the driver fails then.
+// A change that a full disk keeps from its file is in effect all the same, and answered as with room, with the files
+// that are behind. Once there is room, the next write of the store takes it, and the files are named no more.
+TEST(EngineDriver, AnswersAChangeThatAFullDiskKeptFromItsFileAsMadeAndNamesTheFile) {
+    const struct {
+        const char* request;
+        std::vector<std::string> before;
+        const char* reply;
+        const char* unwritten;
+        const char* file;
+        const char* written;
+    } cases[] = {
+        {R"({"cmd":"setS","params":["gm",1]})",
+         {},
+         R"({"result":true,"engineState":"wait_init_game","messages":["設定成功！\ngm:ON"],"prompts":[]})",
+         R"(["./Setting.json"])",
+         "Setting.json",
+         R"("gm": 1)"},
+        {R"({"cmd":"setSc","params":["kWinNum",3]})",
+         {},
+         R"({"result":true,"engineState":"wait_init_game","messages":["設定成功！\nkWinNum:3"],"prompts":[]})",
+         R"(["./Score.json"])",
+         "Score.json",
+         R"("kWinNum": 3)"},
+        {R"({"cmd":"setR","params":["nJoker",1]})",
+         {},
+         R"({"result":true,"engineState":"wait_init_game","messages":["ルール設定成功！\nnJoker:ON"],"prompts":[]})",
+         R"(["./Rule.json"])",
+         "Rule.json",
+         R"("nJoker": 1)"},
+        {R"({"cmd":"resetS"})",
+         {R"({"cmd":"setS","params":["gm",1]})"},
+         R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[]})",
+         R"(["./Setting.json"])",
+         "Setting.json",
+         R"("gm": 0)"},
+        {R"({"cmd":"resetSc"})",
+         {R"({"cmd":"setSc","params":["kWinNum",3]})"},
+         R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[]})",
+         R"(["./Score.json","./Yaku.json"])",
+         "Score.json",
+         R"("kWinNum": 0)"},
+        {R"({"cmd":"resetR"})",
+         {R"({"cmd":"setR","params":["nJoker",1]})"},
+         R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[]})",
+         R"(["./Rule.json"])",
+         "Rule.json",
+         R"("nJoker": 2)"},
+        {R"({"cmd":"save"})",
+         {R"({"cmd":"init_game","params":[1]})"},
+         R"({"result":true,"engineState":"wait_init_kyoku","messages":["セーブ成功"],"prompts":["init_kyokuしてください"]})",
+         R"(["./Save.json"])",
+         "Save.json",
+         R"("mState": "wait_init_kyoku")"},
+    };
+    for (const auto& [request, before, reply, unwritten, file, written] : cases) {
+        SCOPED_TRACE(request);
+        const test::TempFolder folder;
+        RunningDriver driver(folder, "driver");
+        driver.send({R"({"cmd":"init"})", R"({"cmd":"getS","params":["gm"]})",
+                     R"({"cmd":"getSc","params":["kWinNum"]})", R"({"cmd":"getR","params":["nJoker"]})"});
+        driver.send(before);
+        const std::string stored = soFar(folder.path() / file);
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+        driver.send({request});
+        EXPECT_EQ(soFar(folder.path() / file), stored);
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+        driver.send({request});
+        EXPECT_EQ(driver.finish(), 0);
+
+        const std::vector<std::string> replies = linesOf(driver.replies());
+        ASSERT_GE(replies.size(), 2U);
+        const std::string made(reply);
+        EXPECT_EQ(replies[replies.size() - 2], made.substr(0, made.size() - 1) + R"(,"unwritten":)" + unwritten + "}");
+        EXPECT_EQ(replies.back(), made);
+        EXPECT_THAT(soFar(folder.path() / file), HasSubstr(written));
+    }
+}
+
+// A hand that ends on a full disk is answered as ever, but for the files it names as unwritten, and its statistics are
+// kept for a later write, told of once for each file. However the driver ends, the requests end as with the end of its
+// input: what was kept is written once there is room, as the game's close does, and otherwise named as lost, and the
+// driver fails then.
 TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     const auto byTheEndOfItsInput = [](RunningDriver& driver) { return driver.finish(); };
     // While it waits for a line.
@@ -421,6 +508,8 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
 
         EXPECT_THAT(output,
                     HasSubstr(R"({"result":true,"engineState":"wait_init_kyoku","messages":["[実行アクション]1A")"));
+        EXPECT_THAT(output,
+                    HasSubstr(R"("prompts":["init_kyokuしてください"],"unwritten":["./Score.json","./Yaku.json"]})"));
         for (const char* name : {"Score.json", "Yaku.json"}) {
             EXPECT_EQ(timesIn(output, std::string(name) + " could not be written, so it is kept"), 1) << name;
             EXPECT_EQ(timesIn(output, std::string(name) + " was still unwritten at the end"),
@@ -477,8 +566,9 @@ TEST(EngineDriver, TakesOnlySIGINTOfTheSignalsToStopThatItStartsWithIgnored) {
     EXPECT_EQ(driver.exitCode(), 0);
 }
 
-// A saved match takes more than a kilobyte even before the first match, and these replies take less.
-TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
+// A saved match takes more than a kilobyte even before the first match, and these replies take less. The save is made
+// all the same, and its file named as unwritten.
+TEST(EngineDriver, KeepsASavePastTheFileSizeLimitForALaterWriteAndGoesOn) {
     const test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "Save.json";
     run(folder, {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})", R"({"cmd":"init_kyoku","params":[1]})",
@@ -492,8 +582,9 @@ TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
                      ">replies 2>errors", 1);
     }
     ASSERT_EQ(output.replies.size(), 3U);
-    EXPECT_THAT(output.replies[1], StartsWith(R"({"result":false,)"));
-    EXPECT_THAT(output.replies[2], HasSubstr(R"("value":200)"));
+    EXPECT_EQ(output.replies[1], R"({"result":true,"engineState":"wait_init_game","messages":["セーブ成功"],)"
+                                 R"("prompts":["init_gameしてください"],"unwritten":["./Save.json"]})");
+    EXPECT_THAT(output.replies[2], HasSubstr(R"("value":200,"unwritten":["./Save.json"]})"));
     EXPECT_THAT(output.errors, testing::MatchesRegex("engine-driver: ./Save.json could not be written, [^\n]*: write: "
                                                      "File too large\nengine-driver: ./Save.json was still unwritten "
                                                      "at the end[^\n]*\n"));
