@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -84,7 +85,7 @@ TEST(EngineDriver, SendsCommandsToOneEngine) {
     EXPECT_THAT(replies[3], HasSubstr("[GameSeed]-7"));
 }
 
-TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
+TEST(EngineDriver, TellsOfFinishedHandsAndADamagedStoreOnlyWhenAsked) {
     const test::TempFolder folder;
     const std::vector<std::string> hand = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
                                            R"({"cmd":"init_kyoku","params":[1]})",
@@ -93,7 +94,7 @@ TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
     EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("* 1G南 1A"));
 
     std::ofstream(folder.path() / "Score.json") << "{";
-    EXPECT_THAT(run(folder, hand).errors, HasSubstr("Score.json"));
+    EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("Score.json"));
 }
 
 const std::vector<std::string> ONE_HAND = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
@@ -104,6 +105,15 @@ int timesIn(const std::string& text, const std::string& part) {
     int times = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++times;
     return times;
+}
+
+// Runs a shell command to its end, and gives its exit code and what it wrote to its standard output.
+std::pair<int, std::string> outputOf(const std::string& command) {
+    FILE* output = popen(command.c_str(), "r");
+    std::string text;
+    for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
+    const int status = pclose(output);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -377,6 +387,36 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
         for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
         EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
         EXPECT_THAT(text, testing::MatchesRegex(said));
+    }
+}
+
+// A client may mix the driver's standard error with its own, so each line names the driver: its own lines, and with
+// --verbose the debug lines, the record of a hand line by line among them, that are otherwise dropped.
+TEST(EngineDriver, LeadsEachLineOfItsStandardErrorWithItsName) {
+    const testing::Matcher<const std::string&> toldByTheDriver =
+        testing::AnyOf(testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json could not be written, so it is kept .*"),
+                       testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json was still unwritten at the end, .*"));
+    for (const char* options : {"", "--verbose"}) {
+        SCOPED_TRACE(options);
+        const test::TempFolder folder;
+        replaceFile(folder.path() / "Score.json", "{");
+        std::ofstream(folder.path() / "requests") << join(ONE_HAND, "\n") << '\n';
+        const auto [exitCode, said] =
+            outputOf(format("cd '{0}' && ulimit -f 0 && '{1}' --data-dir . {2} <requests 2>&1 >/dev/null",
+                            folder.path().string(), ENGINE_DRIVER, options));
+        EXPECT_EQ(exitCode, 1);
+        const std::vector<std::string> lines = linesOf(said);
+        EXPECT_THAT(lines, testing::Each(StartsWith("engine-driver: "))) << said;
+        EXPECT_THAT(lines, testing::Contains(toldByTheDriver).Times(6)) << said;
+        if (*options == '\0') {
+            EXPECT_THAT(lines, testing::Each(toldByTheDriver)) << said;
+        } else {
+            for (const char* line : {"engine-driver: LocalStore ./Score.json cannot be used: ",
+                                     "engine-driver: LocalStore ./Score.json was not written: ",
+                                     "engine-driver: ===== ", "engine-driver:     * 1G南 1A"}) {
+                EXPECT_THAT(lines, testing::Contains(StartsWith(line))) << said;
+            }
+        }
     }
 }
 
