@@ -390,6 +390,36 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     }
 }
 
+// As the game does, a command line that cannot be used ends the driver with 2 and a pointer to --help, which tells how
+// the driver ends.
+TEST(EngineDriver, EndsWithTwoForACommandLineItCannotUseAndTellsHowItEndsInItsHelp) {
+    const test::TempFolder folder;
+    const struct {
+        const char* arguments;
+        int exitCode;
+        testing::Matcher<const std::string&> said;
+    } cases[] = {
+        {"--help", 0,
+         testing::AllOf(StartsWith("Answers JSON requests to Tilvane's game logic, one a line, until its input ends, a "
+                                   "reply cannot be written, or SIGTERM, SIGINT or SIGHUP comes.\n"),
+                        HasSubstr("\nUsage: engine-driver [OPTIONS]\n"),
+                        HasSubstr("\nEnds with 0; with 1 when a store stays unwritten, a reply is lost, another "
+                                  "program keeps the data folder, or another error stops it; with 2 for a command "
+                                  "line that cannot be used.\n"))},
+        {"--data-dir .", 0, ""},
+        {"", 2, "engine-driver: --data-dir is required (see --help)\n"},
+        {"--data-dir", 2, "engine-driver: --data-dir: 1 required TEXT missing (see --help)\n"},
+        {"--data-dir . --bogus", 2, "engine-driver: The following argument was not expected: --bogus (see --help)\n"},
+    };
+    for (const auto& [arguments, exitCode, said] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto [code, output] =
+            outputOf(format("cd '{0}' && '{1}' {2} </dev/null 2>&1", folder.path().string(), ENGINE_DRIVER, arguments));
+        EXPECT_EQ(code, exitCode);
+        EXPECT_THAT(output, said);
+    }
+}
+
 // A client may mix the driver's standard error with its own, so each line names the driver: its own lines, and with
 // --verbose the debug lines, the record of a hand line by line among them, that are otherwise dropped.
 TEST(EngineDriver, LeadsEachLineOfItsStandardErrorWithItsName) {

@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int EXIT_USAGE = 2;
+
 using namespace tilvane::driver;
 using tilvane::DataFolderLock;
 using tilvane::DebugOutput;
@@ -104,13 +106,26 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
 }
 
 int run(int argc, char** argv) {
-    CLI::App app("Answers JSON requests to Tilvane's game logic, one a line, until the end of the input.");
+    CLI::App app(
+        "Answers JSON requests to Tilvane's game logic, one a line, until its input ends, a reply cannot be "
+        "written, or SIGTERM, SIGINT or SIGHUP comes.",
+        "engine-driver");
+    app.footer(
+        "Ends with 0; with 1 when a store stays unwritten, a reply is lost, another program keeps the data "
+        "folder, or another error stops it; with 2 for a command line that cannot be used.");
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "The folder of the stores")->required();
     bool isVerbose = false;
     app.add_flag("--verbose", isVerbose,
                  "Write the debug output, the record of each finished hand among it, to stderr");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "engine-driver: " << error.what() << " (see --help)\n";
+        return EXIT_USAGE;
+    }
     letFailedWritesFail();
     // A signal to stop ends the requests as the end of the input does, so that the stores are written all the same.
     InputLines input;
