@@ -69,7 +69,7 @@ void tellUnwritten(const std::vector<std::filesystem::path>& files) {
 // Past the file-size limit, or into a pipe that nobody reads any more, a write then fails instead of ending the driver.
 // The stores and the replies are checked; the debug output may be cut short. A program started from here would
 // inherit the signals ignored, but the driver starts none.
-void letFailedWritesFail() {
+void goOnWhenAWriteFails() {
     for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, SIG_IGN);
 }
 
@@ -126,7 +126,7 @@ int run(int argc, char** argv) {
         std::cerr << "engine-driver: " << error.what() << " (see --help)\n";
         return EXIT_USAGE;
     }
-    letFailedWritesFail();
+    goOnWhenAWriteFails();
     // A signal to stop ends the requests as the end of the input does, so that the stores are written all the same.
     InputLines input;
 
