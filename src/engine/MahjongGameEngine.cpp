@@ -198,12 +198,12 @@ bool MahjongGameEngine::cmdEnd() {
     return true;
 }
 
-// The reply speaks of the match. Any other store that could not be written before, as a hand's statistics on a full
-// disk, is written with it, and tells of its own failure.
+// The reply speaks of the match, which is saved even when a full disk refuses its file: the store holds it for `load`,
+// and its next write, at a later save or the close, puts it in the file. Any other store that could not be written
+// before, as a hand's statistics on a full disk, is written with it, and tells of its own failure.
 bool MahjongGameEngine::cmdSave() {
-    const bool isWritten = mMatchSim->save2(mState).write();
+    static_cast<void>(mMatchSim->save2(mState).write());
     KeyValueStore::i().flushPending();
-    if (!isWritten) return false;
     sendCmd(_("セーブ成功"));
     return true;
 }

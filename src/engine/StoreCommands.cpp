@@ -54,10 +54,12 @@ bool runSet(const StoreWords& words, JsonCmd& command) {
         return false;
     }
     const std::string key = command.textParam(0);
-    const SetResult result = words.store().set(key, command.intParam(1));
-    if (result == SetResult::Done) command.messages.push_back(_(words.setText) + words.store().print(key));
-    if (result == SetResult::UnknownKey) command.messages.push_back(_(words.unknownKeyText) + key);
-    return result == SetResult::Done;
+    if (words.store().set(key, command.intParam(1)) == SetResult::UnknownKey) {
+        command.messages.push_back(_(words.unknownKeyText) + key);
+        return false;
+    }
+    command.messages.push_back(_(words.setText) + words.store().print(key));
+    return true;
 }
 
 bool runList(const StoreWords& words, JsonCmd& command) {
@@ -69,7 +71,10 @@ std::optional<bool> run(const StoreWords& words, JsonCmd& command) {
     if (command.cmd == words.get) return runGet(words, command);
     if (command.cmd == words.set) return runSet(words, command);
     if (command.cmd == words.list) return runList(words, command);
-    if (command.cmd == words.reset) return words.store().reset();
+    if (command.cmd == words.reset) {
+        words.store().reset();
+        return true;
+    }
     return std::nullopt;
 }
 

@@ -6,8 +6,9 @@ namespace tilvane {
 struct JsonCmd;
 
 // Writes the result, reply lines and typed reply. False, and nothing written, for a word that is none of these.
-// A set or a reset whose file could not be written fails without a line, and yet the game goes by the new value from
-// then on: the result says that the file does not hold it yet, and the next save writes it.
+// A set or a reset whose file could not be written is carried out all the same, with its result and its line: the game
+// goes by the new value from then on, and the file is kept to be written by the next save, which
+// KeyValueStore::pendingFiles tells of until then.
 bool runStoreCommand(JsonCmd& command);
 
 }  // namespace tilvane

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -83,7 +85,7 @@ TEST(EngineDriver, SendsCommandsToOneEngine) {
     EXPECT_THAT(replies[3], HasSubstr("[GameSeed]-7"));
 }
 
-TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
+TEST(EngineDriver, TellsOfFinishedHandsAndADamagedStoreOnlyWhenAsked) {
     const test::TempFolder folder;
     const std::vector<std::string> hand = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
                                            R"({"cmd":"init_kyoku","params":[1]})",
@@ -92,7 +94,7 @@ TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
     EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("* 1G南 1A"));
 
     std::ofstream(folder.path() / "Score.json") << "{";
-    EXPECT_THAT(run(folder, hand).errors, HasSubstr("Score.json"));
+    EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("Score.json"));
 }
 
 const std::vector<std::string> ONE_HAND = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
@@ -103,6 +105,22 @@ int timesIn(const std::string& text, const std::string& part) {
     int times = 0;
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++times;
     return times;
+}
+
+// Runs a shell command to its end, and gives its exit code and what it wrote to its standard output.
+std::pair<int, std::string> outputOf(const std::string& command) {
+    FILE* output = popen(command.c_str(), "r");
+    std::string text;
+    for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
+    const int status = pclose(output);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
 }
 
 // What the stores and the lock hold, without the files that run() talks to the program through.
@@ -372,9 +390,148 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     }
 }
 
-// A hand that ends on a full disk is answered as ever, and its statistics are kept for a later write, told of once for
-// each file. However the driver ends, the requests end as with the end of its input: what was kept is written once
-// there is room, as the game's close does, and otherwise named as lost, and the driver fails then.
+// As the game does, a command line that cannot be used ends the driver with 2 and a pointer to --help, which tells how
+// the driver ends.
+TEST(EngineDriver, EndsWithTwoForACommandLineItCannotUseAndTellsHowItEndsInItsHelp) {
+    const test::TempFolder folder;
+    const struct {
+        const char* arguments;
+        int exitCode;
+        testing::Matcher<const std::string&> said;
+    } cases[] = {
+        {"--help", 0,
+         testing::AllOf(StartsWith("Answers JSON requests to Tilvane's game logic, one a line, until its input ends, a "
+                                   "reply cannot be written, or SIGTERM, SIGINT or SIGHUP comes.\n"),
+                        HasSubstr("\nUsage: engine-driver [OPTIONS]\n"),
+                        HasSubstr("\nEnds with 0; with 1 when a store stays unwritten, a reply is lost, another "
+                                  "program keeps the data folder, or another error stops it; with 2 for a command "
+                                  "line that cannot be used.\n"))},
+        {"--data-dir .", 0, ""},
+        {"", 2, "engine-driver: --data-dir is required (see --help)\n"},
+        {"--data-dir", 2, "engine-driver: --data-dir: 1 required TEXT missing (see --help)\n"},
+        {"--data-dir . --bogus", 2, "engine-driver: The following argument was not expected: --bogus (see --help)\n"},
+    };
+    for (const auto& [arguments, exitCode, said] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto [code, output] =
+            outputOf(format("cd '{0}' && '{1}' {2} </dev/null 2>&1", folder.path().string(), ENGINE_DRIVER, arguments));
+        EXPECT_EQ(code, exitCode);
+        EXPECT_THAT(output, said);
+    }
+}
+
+// A client may mix the driver's standard error with its own, so each line names the driver: its own lines, and with
+// --verbose the debug lines, the record of a hand line by line among them, that are otherwise dropped.
+TEST(EngineDriver, LeadsEachLineOfItsStandardErrorWithItsName) {
+    const testing::Matcher<const std::string&> toldByTheDriver =
+        testing::AnyOf(testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json could not be written, so it is kept .*"),
+                       testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json was still unwritten at the end, .*"));
+    for (const char* options : {"", "--verbose"}) {
+        SCOPED_TRACE(options);
+        const test::TempFolder folder;
+        replaceFile(folder.path() / "Score.json", "{");
+        std::ofstream(folder.path() / "requests") << join(ONE_HAND, "\n") << '\n';
+        const auto [exitCode, said] =
+            outputOf(format("cd '{0}' && ulimit -f 0 && '{1}' --data-dir . {2} <requests 2>&1 >/dev/null",
+                            folder.path().string(), ENGINE_DRIVER, options));
+        EXPECT_EQ(exitCode, 1);
+        const std::vector<std::string> lines = linesOf(said);
+        EXPECT_THAT(lines, testing::Each(StartsWith("engine-driver: "))) << said;
+        EXPECT_THAT(lines, testing::Contains(toldByTheDriver).Times(6)) << said;
+        if (*options == '\0') {
+            EXPECT_THAT(lines, testing::Each(toldByTheDriver)) << said;
+        } else {
+            for (const char* line : {"engine-driver: LocalStore ./Score.json cannot be used: ",
+                                     "engine-driver: LocalStore ./Score.json was not written: ",
+                                     "engine-driver: ===== ", "engine-driver:     * 1G南 1A"}) {
+                EXPECT_THAT(lines, testing::Contains(StartsWith(line))) << said;
+            }
+        }
+    }
+}
+
+// A change that a full disk keeps from its file is in effect all the same, and answered as with room, with the files
+// that are behind. Once there is room, the next write of the store takes it, and the files are named no more.
+TEST(EngineDriver, AnswersAChangeThatAFullDiskKeptFromItsFileAsMadeAndNamesTheFile) {
+    const struct {
+        const char* request;
+        std::vector<std::string> before;
+        const char* reply;
+        const char* unwritten;
+        const char* file;
+        const char* written;
+    } cases[] = {
+        {R"({"cmd":"setS","params":["gm",1]})",
+         {},
+         R"({"result":true,"engineState":"wait_init_game","messages":["設定成功！\ngm:ON"],"prompts":[]})",
+         R"(["./Setting.json"])",
+         "Setting.json",
+         R"("gm": 1)"},
+        {R"({"cmd":"setSc","params":["kWinNum",3]})",
+         {},
+         R"({"result":true,"engineState":"wait_init_game","messages":["設定成功！\nkWinNum:3"],"prompts":[]})",
+         R"(["./Score.json"])",
+         "Score.json",
+         R"("kWinNum": 3)"},
+        {R"({"cmd":"setR","params":["nJoker",1]})",
+         {},
+         R"({"result":true,"engineState":"wait_init_game","messages":["ルール設定成功！\nnJoker:ON"],"prompts":[]})",
+         R"(["./Rule.json"])",
+         "Rule.json",
+         R"("nJoker": 1)"},
+        {R"({"cmd":"resetS"})",
+         {R"({"cmd":"setS","params":["gm",1]})"},
+         R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[]})",
+         R"(["./Setting.json"])",
+         "Setting.json",
+         R"("gm": 0)"},
+        {R"({"cmd":"resetSc"})",
+         {R"({"cmd":"setSc","params":["kWinNum",3]})"},
+         R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[]})",
+         R"(["./Score.json","./Yaku.json"])",
+         "Score.json",
+         R"("kWinNum": 0)"},
+        {R"({"cmd":"resetR"})",
+         {R"({"cmd":"setR","params":["nJoker",1]})"},
+         R"({"result":true,"engineState":"wait_init_game","messages":[],"prompts":[]})",
+         R"(["./Rule.json"])",
+         "Rule.json",
+         R"("nJoker": 2)"},
+        {R"({"cmd":"save"})",
+         {R"({"cmd":"init_game","params":[1]})"},
+         R"({"result":true,"engineState":"wait_init_kyoku","messages":["セーブ成功"],"prompts":["init_kyokuしてください"]})",
+         R"(["./Save.json"])",
+         "Save.json",
+         R"("mState": "wait_init_kyoku")"},
+    };
+    for (const auto& [request, before, reply, unwritten, file, written] : cases) {
+        SCOPED_TRACE(request);
+        const test::TempFolder folder;
+        RunningDriver driver(folder, "driver");
+        driver.send({R"({"cmd":"init"})", R"({"cmd":"getS","params":["gm"]})",
+                     R"({"cmd":"getSc","params":["kWinNum"]})", R"({"cmd":"getR","params":["nJoker"]})"});
+        driver.send(before);
+        const std::string stored = soFar(folder.path() / file);
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+        driver.send({request});
+        EXPECT_EQ(soFar(folder.path() / file), stored);
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+        driver.send({request});
+        EXPECT_EQ(driver.finish(), 0);
+
+        const std::vector<std::string> replies = linesOf(driver.replies());
+        ASSERT_GE(replies.size(), 2U);
+        const std::string made(reply);
+        EXPECT_EQ(replies[replies.size() - 2], made.substr(0, made.size() - 1) + R"(,"unwritten":)" + unwritten + "}");
+        EXPECT_EQ(replies.back(), made);
+        EXPECT_THAT(soFar(folder.path() / file), HasSubstr(written));
+    }
+}
+
+// A hand that ends on a full disk is answered as ever, but for the files it names as unwritten, and its statistics are
+// kept for a later write, told of once for each file. However the driver ends, the requests end as with the end of its
+// input: what was kept is written once there is room, as the game's close does, and otherwise named as lost, and the
+// driver fails then.
 TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     const auto byTheEndOfItsInput = [](RunningDriver& driver) { return driver.finish(); };
     // While it waits for a line.
@@ -421,6 +578,8 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
 
         EXPECT_THAT(output,
                     HasSubstr(R"({"result":true,"engineState":"wait_init_kyoku","messages":["[実行アクション]1A")"));
+        EXPECT_THAT(output,
+                    HasSubstr(R"("prompts":["init_kyokuしてください"],"unwritten":["./Score.json","./Yaku.json"]})"));
         for (const char* name : {"Score.json", "Yaku.json"}) {
             EXPECT_EQ(timesIn(output, std::string(name) + " could not be written, so it is kept"), 1) << name;
             EXPECT_EQ(timesIn(output, std::string(name) + " was still unwritten at the end"),
@@ -477,8 +636,9 @@ TEST(EngineDriver, TakesOnlySIGINTOfTheSignalsToStopThatItStartsWithIgnored) {
     EXPECT_EQ(driver.exitCode(), 0);
 }
 
-// A saved match takes more than a kilobyte even before the first match, and these replies take less.
-TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
+// A saved match takes more than a kilobyte even before the first match, and these replies take less. The save is made
+// all the same, and its file named as unwritten.
+TEST(EngineDriver, KeepsASavePastTheFileSizeLimitForALaterWriteAndGoesOn) {
     const test::TempFolder folder;
     const std::filesystem::path file = folder.path() / "Save.json";
     run(folder, {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})", R"({"cmd":"init_kyoku","params":[1]})",
@@ -492,8 +652,9 @@ TEST(EngineDriver, RefusesASavePastTheFileSizeLimitAndGoesOn) {
                      ">replies 2>errors", 1);
     }
     ASSERT_EQ(output.replies.size(), 3U);
-    EXPECT_THAT(output.replies[1], StartsWith(R"({"result":false,)"));
-    EXPECT_THAT(output.replies[2], HasSubstr(R"("value":200)"));
+    EXPECT_EQ(output.replies[1], R"({"result":true,"engineState":"wait_init_game","messages":["セーブ成功"],)"
+                                 R"("prompts":["init_gameしてください"],"unwritten":["./Save.json"]})");
+    EXPECT_THAT(output.replies[2], HasSubstr(R"("value":200,"unwritten":["./Save.json"]})"));
     EXPECT_THAT(output.errors, testing::MatchesRegex("engine-driver: ./Save.json could not be written, [^\n]*: write: "
                                                      "File too large\nengine-driver: ./Save.json was still unwritten "
                                                      "at the end[^\n]*\n"));

@@ -213,8 +213,8 @@ TEST_F(SavedMatchTest, AMatchSavedAtItsStartHasNothingOfTheOneBefore) {
 }
 
 // A hand that ends on a full disk, a save and a setting's change there are each told of as not written, once for each
-// file at that moment, and the game goes by them; the next save with room writes the files as if the disk had never
-// been full.
+// file at that moment, and yet carried out as with room: the game goes by them, and the next save with room writes the
+// files as if the disk had never been full.
 TEST_F(SavedMatchTest, WhatAFullDiskKeptFromTheFilesIsWrittenByTheNextSave) {
     const auto files = [](const std::filesystem::path& folder) {
         std::map<std::string, std::string> contents;
@@ -231,9 +231,11 @@ TEST_F(SavedMatchTest, WhatAFullDiskKeptFromTheFilesIsWrittenByTheNextSave) {
         std::optional<FullDisk> full;
         if (isDiskFull) full.emplace();
         EXPECT_TRUE(send(next.engine, "action", {"2A"}).result);
-        for (const JsonCmd& reply : {send(next.engine, "save"), send(next.engine, "setS", {"gm", 2})}) {
-            EXPECT_EQ(reply.result, !isDiskFull) << reply.cmd;
-            EXPECT_EQ(reply.messages.empty(), isDiskFull) << reply.cmd;
+        const std::pair<JsonCmd, const char*> replies[] = {{send(next.engine, "save"), "セーブ成功"},
+                                                           {send(next.engine, "setS", {"gm", 2}), "設定成功！\ngm:2"}};
+        for (const auto& [reply, line] : replies) {
+            EXPECT_TRUE(reply.result) << reply.cmd;
+            EXPECT_THAT(reply.messages, ElementsAre(line)) << reply.cmd;
         }
         EXPECT_EQ(RecvDataGetSetting::get(send(next.engine, "getS", {"gm"}).recvData).value().value, 2);
         full.reset();

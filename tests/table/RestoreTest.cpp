@@ -323,11 +323,18 @@ TEST_F(Restore, WhatAFullDiskKeptFromTheFilesIsWrittenAtTheCloseOverTheMenu) {
 }
 
 // Each of these writes what a full disk kept from the files at a hand's end, once there is room, where nothing else
-// would: the save as the table is left, and the close of an app that is in the background already. Afterwards the game
-// is ended without a word, as a crash would.
+// would: the save as the table is left, the close at the table, which the hand's save left with nothing to save, and
+// the close of an app that is in the background already. Afterwards the game is ended without a word, as a crash would.
 TEST_F(Restore, EachPlaceThatWritesWhatAFullDiskKeptDoesItAlone) {
     std::vector<std::string> kept;
     const std::pair<const char*, std::function<void(std::optional<FullDisk>&)>> places[] = {
+        {"a close at the table",
+         [&](std::optional<FullDisk>& full) {
+             full.reset();
+             advanceSeconds(1);
+             kept = record(scene());
+             app.close();
+         }},
         {"the save as the table is left",
          [&](std::optional<FullDisk>& full) {
              full.reset();

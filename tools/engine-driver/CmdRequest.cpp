@@ -35,6 +35,9 @@ Json CmdRequest::answer(const Json& request) {
     const bool isGetWord = command.cmd == MahjongCMD::GET_SETTING || command.cmd == MahjongCMD::GET_SCORE ||
                            command.cmd == MahjongCMD::GET_RULE;
     if (const auto value = recvDataValue(command.recvData); value && isGetWord) reply["value"] = *value;
+    // A change that a full disk kept from its file is in effect all the same, so the result cannot tell of it; this
+    // names every file that is behind, whichever command left it so, until a later write takes it.
+    for (const std::filesystem::path& file : mStores.pendingFiles()) reply["unwritten"].push_back(file.string());
     return reply;
 }
 

@@ -21,6 +21,7 @@ public:
     CmdRequest(std::shared_ptr<const Folder> dataFolder, LocalStore::FailureListener firstFailure)
         : mStores(std::move(dataFolder), std::move(firstFailure)) {}
 
+    // The reply adds "unwritten", the files of the stores whose last write failed, when there are any.
     Json answer(const Json& request);
     // As the game does at its close: writes every store whose last write failed, and gives the files that still fail.
     std::vector<std::filesystem::path> writePending();

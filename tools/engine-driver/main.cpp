@@ -1,5 +1,6 @@
 // Drives the game's logic from a script: one JSON request a line in, one JSON reply a line out.
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -21,6 +22,8 @@
 #include "base/StandardStreams.h"
 
 namespace {
+
+constexpr int EXIT_USAGE = 2;
 
 using namespace tilvane::driver;
 using tilvane::DataFolderLock;
@@ -64,10 +67,21 @@ void tellUnwritten(const std::vector<std::filesystem::path>& files) {
 }
 
 // Past the file-size limit, or into a pipe that nobody reads any more, a write then fails instead of ending the driver.
-// The stores and the replies are checked; the records of finished hands may be cut short. A program started from here
-// would inherit the signals ignored, but the driver starts none.
-void letFailedWritesFail() {
+// The stores and the replies are checked; the debug output may be cut short. A program started from here would
+// inherit the signals ignored, but the driver starts none.
+void goOnWhenAWriteFails() {
     for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, SIG_IGN);
+}
+
+// Every line on stderr names the program, since a client may mix it with its own, and a trace may hold several.
+void writeDebugLines(const std::string& text) {
+    std::string lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.append("engine-driver: ").append(text, start, end - start).append("\n");
+        start = end + 1;
+    }
+    std::cerr << lines;
 }
 
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
@@ -92,19 +106,33 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
 }
 
 int run(int argc, char** argv) {
-    CLI::App app("Answers JSON requests to Tilvane's game logic, one a line, until the end of the input.");
+    CLI::App app(
+        "Answers JSON requests to Tilvane's game logic, one a line, until its input ends, a reply cannot be "
+        "written, or SIGTERM, SIGINT or SIGHUP comes.",
+        "engine-driver");
+    app.footer(
+        "Ends with 0; with 1 when a store stays unwritten, a reply is lost, another program keeps the data "
+        "folder, or another error stops it; with 2 for a command line that cannot be used.");
     std::string dataDir;
     app.add_option("--data-dir", dataDir, "The folder of the stores")->required();
     bool isVerbose = false;
-    app.add_flag("--verbose", isVerbose, "Write the record of each finished hand to stderr");
-    CLI11_PARSE(app, argc, argv);
-    letFailedWritesFail();
+    app.add_flag("--verbose", isVerbose,
+                 "Write the debug output, the record of each finished hand among it, to stderr");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "engine-driver: " << error.what() << " (see --help)\n";
+        return EXIT_USAGE;
+    }
+    goOnWhenAWriteFails();
     // A signal to stop ends the requests as the end of the input does, so that the stores are written all the same.
     InputLines input;
 
-    // Unasked, the records would soon fill the pipe of a client that reads only the replies, and block us.
-    const DebugOutput debugOutput([](const std::string& line) { std::cerr << line << '\n'; },
-                                  isVerbose ? DebugOutput::Traces::Written : DebugOutput::Traces::Dropped);
+    // Unasked, the debug output would soon fill the pipe of a client that reads only the replies, and block us.
+    std::optional<DebugOutput> debugOutput;
+    if (isVerbose) debugOutput.emplace(writeDebugLines);
     const DataFolderLock ownership = ownDataDir(dataDir);
     // A folder found unwritable has been told of, and keeps nothing: its failed writes are no news, and no failure.
     const bool isKeeping = !ownership.whyUnwritable();
