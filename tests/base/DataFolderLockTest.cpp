@@ -390,17 +390,31 @@ TEST(DataFolderLock, SaysWhyNoLockCanBeHad) {
     }
 }
 
-// Where only record locks are missing, the others keep the folder as before, and nobody needs to be told.
-TEST(DataFolderLock, KeepsTheFolderWithoutRecordLocks) {
+// Where only record locks are missing, the others keep the folder as before, and nobody needs to be told. A record
+// lock held elsewhere is refused with EAGAIN or, as POSIX allows, with EACCES.
+TEST(DataFolderLock, KeepsTheFolderWithoutRecordLocksAndIsKeptOutByAHeldOne) {
     const test::TempFolder folder;
-    EXPECT_EQ(test::checkPromptly([&] {
-                  test::refuseRecordLocks();
-                  const DataFolderLock lock(folder.path());
-                  return !lock.isHeldElsewhere() && !lock.whyUnlocked() && lock.folder() &&
-                         DataFolderLock(folder.path()).isHeldElsewhere() &&
-                         !test::EarlierBuildLock(folder.path()).isTaken();
-              }),
-              "held");
+    const struct {
+        const char* name;
+        int error;
+        bool isHeld;
+    } cases[] = {
+        {"missing", ENOLCK, false},
+        {"held", EAGAIN, true},
+        {"held, as some systems refuse it", EACCES, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(test::checkPromptly([&folder, &each] {
+                      test::refuseRecordLocks(each.error);
+                      const DataFolderLock lock(folder.path());
+                      if (each.isHeld) return lock.isHeldElsewhere() && lock.heldLockFile() && !lock.folder();
+                      return !lock.isHeldElsewhere() && !lock.whyUnlocked() && lock.folder() &&
+                             DataFolderLock(folder.path()).isHeldElsewhere() &&
+                             !test::EarlierBuildLock(folder.path()).isTaken();
+                  }),
+                  "held");
+    }
 }
 
 // A mount of its own is made in a process of its own, so that nothing of it outlives the test. A lock file there can
