@@ -125,8 +125,7 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
             lines.front() += " (--data-dir names another)";
             for (const std::string& line : lines) std::cerr << "tilvane: " << line << '\n';
         } else {
-            std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
-                      << folder->string() << " (--data-dir names another)\n";
+            std::cerr << "tilvane: " << DataFolderLock::describeInUse(*folder) << " (--data-dir names another)\n";
         }
         const DeviceDescription desktop = describeDesktop(1);
         const GetText catalogue(desktop.language, desktop.assetDir / "locale");

@@ -11,6 +11,7 @@
 #include "base/DebugOutput.h"
 #include "base/Descriptor.h"
 #include "base/File.h"
+#include "base/Format.h"
 
 namespace tilvane {
 namespace {
@@ -124,20 +125,21 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
         if (fileError == 0 || recordError == 0) locked->lockFile = std::move(opened.file);
         if (fileError != 0) whyFileUnlocked = std::strerror(fileError);
         if (fileError == 0 && recordError != 0) {
-            debugLine("DataFolderLock", lockFile.string(),
-                      "takes no record lock, so a copy on the machine that serves it is not kept out:",
-                      std::strerror(recordError));
+            debugTrace(format(
+                "DataFolderLock {0} takes no record lock, so a copy on the machine that serves it is not kept out: {1}",
+                lockFile.string(), std::strerror(recordError)));
         }
     }
     const bool isFileLocked = locked->lockFile.isOpen();
     if (folderError != 0 && isFileLocked) {
-        debugLine("DataFolderLock", folder->path().string(),
-                  "cannot be locked, so the lock file alone keeps it:", std::strerror(folderError));
+        debugTrace(format("DataFolderLock {0} cannot be locked, so the lock file alone keeps it: {1}",
+                          folder->path().string(), std::strerror(folderError)));
     }
     if (folderError == 0 && !isFileLocked) {
-        debugLine(
-            "DataFolderLock", lockFile.string(),
-            "cannot be locked, so neither earlier builds nor copies on other machines are kept out:", whyFileUnlocked);
+        debugTrace(format(
+            "DataFolderLock {0} cannot be locked, so neither earlier builds nor copies on other machines are kept out: "
+            "{1}",
+            lockFile.string(), whyFileUnlocked));
     }
 
     // A folder that an earlier run made may no longer be writable. access() finds that, and a read-only mount even for
@@ -150,6 +152,10 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
         mWhyUnlocked = reason(folder->path(), folderError) + ", and " + lockFile.string() + ": " + whyFileUnlocked;
     }
     mFolder = std::move(folder);
+}
+
+std::string DataFolderLock::describeInUse(const fs::path& folder) {
+    return "the game or the engine driver is already running with the data folder " + folder.string();
 }
 
 // The folder's own lock reaches every copy on this machine, so whoever holds the file is elsewhere, of an earlier

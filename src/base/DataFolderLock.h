@@ -28,6 +28,10 @@ public:
     // Another process keeps the folder, and this one must leave every file in it alone.
     bool isHeldElsewhere() const { return mIsHeldElsewhere; }
 
+    // What a program tells its user, in English, of a folder held elsewhere when it has no heldLockFile(). The program
+    // puts its name before it.
+    static std::string describeInUse(const std::filesystem::path& folder);
+
     // The lock file, when another process holds it though the folder's own lock was free: a copy on another machine,
     // an earlier build, or one on another folder that shares the file.
     struct HeldLockFile {

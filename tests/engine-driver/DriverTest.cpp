@@ -260,10 +260,12 @@ TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
         EXPECT_EQ(refused.errors, said);
         EXPECT_EQ(storedIn(folder), stored);
     };
+    const std::string inUse =
+        "engine-driver: the game or the engine driver is already running with the data folder .\n";
     {
         RunningDriver first(folder, "first");
         first.send(ONE_HAND);
-        expectRefusal("engine-driver: the data folder . is in use by the game or another engine-driver\n");
+        expectRefusal(inUse);
         // An earlier build, which locks only the lock file, is kept out too, and so is a copy on the machine that
         // serves the folder over a network file system.
         EXPECT_FALSE(test::EarlierBuildLock(folder.path()).isTaken());
@@ -311,11 +313,11 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
         ASSERT_TRUE(std::filesystem::is_regular_file(lockFile));
         std::filesystem::remove(lockFile);
         // The second one is refused by the folder's lock before it would make the lock file again.
-        EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("already running"));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lockFile)));
 
         std::filesystem::rename(folder, moved);
-        EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("already running"));
         EXPECT_EQ(runOn(home.path(), folder, ONE_HAND).errors, "");
         first.send({R"({"cmd":"init_kyoku","params":[2]})", R"({"cmd":"action","params":["1A"]})"});
     }
@@ -342,10 +344,17 @@ TEST(EngineDriver, StartsWithItsStandardStreamsClosed) {
 }
 
 // Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on. The
-// stores try each write all the same, and one that cannot be written fails each, which is no news then.
+// stores try each write all the same, and one that cannot be written fails each, which is no news then. The
+// permissions bind the driver, root too, where they are what the case is about.
 TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     const test::TempFolder home;
     replaceFile(home.path() / "file", "");
+    const auto readOnly =
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    const std::filesystem::path unwritable = home.path() / "unwritable";
+    std::filesystem::create_directory(unwritable);
+    std::filesystem::permissions(unwritable, readOnly | std::filesystem::perms::owner_exec);
+    const std::string bound = format("'{0}' --permissions", WITHOUT_LOCKS);
     const std::filesystem::path requests = home.path() / "requests";
     std::ofstream(requests) << join(ONE_HAND, "\n") << '\n' << R"({"cmd":"save"})" << '\n';
     const struct {
@@ -356,6 +365,8 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     } cases[] = {
         {"a folder under a file", "", home.path() / "file/data",
          "engine-driver: the data folder cannot be written, so nothing will be kept: [^\n]*Not a directory\n"},
+        {"a folder that cannot be written", bound, unwritable,
+         "engine-driver: the data folder cannot be written, so nothing will be kept: [^\n]*Permission denied\n"},
         {"a file system without locks", format("'{0}'", WITHOUT_LOCKS), home.path() / "data",
          "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
          "[^\n]*No locks available\n"},

@@ -76,10 +76,7 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
     if (const auto& held = lock.heldLockFile()) {
         throw std::runtime_error("engine-driver: " + tilvane::join(held->describe(dataDir), "\nengine-driver: "));
     }
-    if (lock.isHeldElsewhere()) {
-        throw std::runtime_error("engine-driver: the data folder " + dataDir +
-                                 " is in use by the game or another engine-driver");
-    }
+    if (lock.isHeldElsewhere()) throw std::runtime_error("engine-driver: " + DataFolderLock::describeInUse(dataDir));
     if (const auto& reason = lock.whyUnwritable()) {
         std::cerr << "engine-driver: the data folder cannot be written, so nothing will be kept: " << *reason << '\n';
     }
