@@ -95,12 +95,13 @@ void goOnWhenAWriteFails() {
 // Thrown once the user has been told why the game does not start; it ends the program without another word.
 struct Refused {};
 
-// The refusal of a folder whose own lock was free, in the notice: its lock file is held by someone whom the folder's
-// lock does not reach, and who may no longer run, so that removing the file is the way out.
+// The refusal of a folder whose own lock was taken, in the notice, as on stderr: its lock file is held by someone whom
+// the folder's lock does not reach, and who may no longer run, so that removing the file is the way out if none runs.
 std::string heldLockFileNotice(const std::filesystem::path& folder, const DataFolderLock::HeldLockFile& held) {
     std::string notice = format(_("このデータフォルダはロックファイルによって使用中です。別のマシンの Tilvane "
-                                  "かエンジンドライバー、以前のバージョン、またはこのファイルを共有する別のフォルダが"
-                                  "使っています。\n{0}"),
+                                  "かエンジンドライバー、以前のバージョン、ハードリンクでこのファイルを共有する別の"
+                                  "フォルダで動くコピー、または別のマウント（FUSE など）からこのフォルダを使うこの"
+                                  "マシンのコピーが使っています。\n{0}"),
                                 folder.string());
     if (held.hasOtherNames) {
         notice += "\n\n";

@@ -116,10 +116,13 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
         // On a network file system's client, flock is carried to the server as a record lock of the whole file that
         // belongs to this opening, as the record lock does, so that the two never keep each other out.
         const int fileError = lockAtOnce(opened.file.get());
+        // Not tried once the flock is found held, and then never read.
         const int recordError = fileError == EWOULDBLOCK ? 0 : lockRecordsAtOnce(opened.file.get(), opened.isWritable);
         if (fileError == EWOULDBLOCK || areRecordsHeld(recordError)) {
             mIsHeldElsewhere = true;
-            mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
+            // Only the folder's own lock, taken here, tells that the holder is none of the copies that reach the folder
+            // as this one does. Where it cannot be taken, one of those holds the lock file too.
+            if (folderError == 0) mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
             return;
         }
         if (fileError == 0 || recordError == 0) locked->lockFile = std::move(opened.file);
@@ -158,13 +161,16 @@ std::string DataFolderLock::describeInUse(const fs::path& folder) {
     return "the game or the engine driver is already running with the data folder " + folder.string();
 }
 
-// The folder's own lock reaches every copy on this machine, so whoever holds the file is elsewhere, of an earlier
-// build, or on another folder, and may be gone: a lock of a network file system can outlive its machine's crash.
+// The folder's own lock, taken here, reaches every copy on this machine that reaches the folder through the same file
+// system, so whoever holds the file is on another machine, of an earlier build, on another folder, or behind another
+// mount, such as a FUSE mount that carries the locks of files but not the folder's. Any of them may be gone: a lock of
+// a network file system can outlive its machine's crash.
 std::vector<std::string> DataFolderLock::HeldLockFile::describe(const fs::path& folder) const {
     std::vector<std::string> lines = {
         "the data folder " + folder.string() + " is in use through its lock file " + path.string() +
-        ", by the game or the engine driver on another machine, by an earlier version, or by a copy on another folder "
-        "that shares the file"};
+        ", by the game or the engine driver on another machine, by an earlier version, by a copy on another folder "
+        "that shares the file through hard links, or by a copy on this machine that reaches the folder through "
+        "another mount, such as a FUSE mount"};
     if (hasOtherNames) {
         lines.emplace_back(
             "the lock file has other names, so this folder is a copy made of hard links, or the original "

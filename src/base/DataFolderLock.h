@@ -32,8 +32,9 @@ public:
     // puts its name before it.
     static std::string describeInUse(const std::filesystem::path& folder);
 
-    // The lock file, when another process holds it though the folder's own lock was free: a copy on another machine,
-    // an earlier build, or one on another folder that shares the file.
+    // The lock file, when another process holds it though the folder's own lock was taken here, so that the holder is
+    // one that the folder's lock does not reach: a copy on another machine, an earlier build, one on another folder
+    // that shares the file through hard links, or one on this machine that reaches the folder through another mount.
     struct HeldLockFile {
         std::filesystem::path path;
         // The file has more names than this one, so the folder is a copy made of hard links, or was copied so.
@@ -43,7 +44,8 @@ public:
         // frees the folder if none of them runs. Each program puts its name before each line.
         std::vector<std::string> describe(const std::filesystem::path& folder) const;
     };
-    // Set only when the folder is held elsewhere through its lock file alone.
+    // Set only when the folder is held elsewhere through its lock file alone. Where the folder cannot be locked, a copy
+    // on this very folder holds its lock file too, and removing that would let a second one in, so none is set.
     const std::optional<HeldLockFile>& heldLockFile() const { return mHeldLockFile; }
     // Why nothing can be written there, when that shows while the lock is taken.
     const std::optional<std::string>& whyUnwritable() const { return mWhyUnwritable; }

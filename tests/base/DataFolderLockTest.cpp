@@ -148,6 +148,18 @@ TEST(DataFolderLock, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
         SCOPED_TRACE("a record lock, as the machine that serves the folder holds the others'");
         expectToKeepOutAndBeKeptOutBy<test::ServedLock>();
     }
+    // Where the folder cannot be locked, the one who holds its lock file may be a copy on this very folder, and the
+    // refusal must not advise removing the file, which would let a second one in.
+    SCOPED_TRACE("a copy on the same folder, which cannot be locked");
+    const test::TempFolder folder;
+    EXPECT_EQ(test::checkPromptly([&] {
+                  test::refuseFlocks();
+                  const DataFolderLock holder(folder.path());
+                  const DataFolderLock refused(folder.path());
+                  return !holder.isHeldElsewhere() && !holder.whyUnlocked() && refused.isHeldElsewhere() &&
+                         !refused.heldLockFile();
+              }),
+              "held");
 }
 
 // What the program starts, such as a browser for a link, may outlive it: it shares no opening of the folder nor of

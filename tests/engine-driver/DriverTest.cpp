@@ -32,12 +32,14 @@ struct Output {
     std::string errors;
 };
 
-// Runs the real program in the folder to the end of its input, and expects it to end with `exitCode`.
+// Runs the real program in the folder to the end of its input, and expects it to end with `exitCode`. The `runner`,
+// when given, is the command that runs it, as a shell would.
 Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const std::vector<std::string>& requests,
-             const char* options = "", const char* outputs = ">replies 2>errors", int exitCode = 0) {
+             const char* options = "", const char* outputs = ">replies 2>errors", int exitCode = 0,
+             const std::string& runner = "") {
     std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
-    const std::string command = format("cd '{0}' && '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
-                                       ENGINE_DRIVER, dataDir, options, outputs);
+    const std::string command = format("cd '{0}' && {5} '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
+                                       ENGINE_DRIVER, dataDir, options, outputs, runner);
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitCode) << "status " << status;
 
@@ -48,8 +50,8 @@ Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const
 }
 
 Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "",
-           const char* outputs = ">replies 2>errors", int exitCode = 0) {
-    return runOn(folder.path(), ".", requests, options, outputs, exitCode);
+           const char* outputs = ">replies 2>errors", int exitCode = 0, const std::string& runner = "") {
+    return runOn(folder.path(), ".", requests, options, outputs, exitCode, runner);
 }
 
 std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
@@ -253,9 +255,9 @@ private:
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
 TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
     const test::TempFolder folder;
-    const auto expectRefusal = [&](const std::string& said) {
+    const auto expectRefusal = [&](const std::string& said, const std::string& runner = "") {
         const auto stored = storedIn(folder);
-        const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1);
+        const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1, runner);
         EXPECT_THAT(refused.replies, testing::IsEmpty());
         EXPECT_EQ(refused.errors, said);
         EXPECT_EQ(storedIn(folder), stored);
@@ -276,7 +278,8 @@ TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
     // the lock file. Whoever that is may be gone, and the refusal tells how to free the folder.
     const std::string heldLockFile =
         "engine-driver: the data folder . is in use through its lock file ./tilvane.lock, by the game or the engine "
-        "driver on another machine, by an earlier version, or by a copy on another folder that shares the file\n"
+        "driver on another machine, by an earlier version, by a copy on another folder that shares the file through "
+        "hard links, or by a copy on this machine that reaches the folder through another mount, such as a FUSE mount\n"
         "engine-driver: if none of those is running, removing ./tilvane.lock frees the folder\n";
     {
         const test::EarlierBuildLock earlier(folder.path());
@@ -287,6 +290,9 @@ TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
         const test::ServedLock served(folder.path());
         ASSERT_TRUE(served.isTaken());
         expectRefusal(heldLockFile);
+        // Where the folder cannot be locked, the holder may be a driver on this very folder, and removing the lock
+        // file would let a second one in.
+        expectRefusal(inUse, format("'{0}' --flock", WITHOUT_LOCKS));
     }
     run(folder, ONE_HAND);
     {

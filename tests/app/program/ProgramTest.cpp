@@ -125,10 +125,10 @@ void expectToKeepOutAndBeKeptOutBy(const InstalledGame& game, const std::functio
         const OtherLock other(game.dataDir());
         ASSERT_TRUE(other.isTaken());
         const std::string said =
-            "tilvane: the data folder {0} is in use through its lock file {1}, by the game or "
-            "the engine driver on another machine, by an earlier version, or by a copy on another "
-            "folder that shares the file (--data-dir names another)\ntilvane: if none of those "
-            "is running, removing {1} frees the folder\n";
+            "tilvane: the data folder {0} is in use through its lock file {1}, by the game or the engine driver on "
+            "another machine, by an earlier version, by a copy on another folder that shares the file through hard "
+            "links, or by a copy on this machine that reaches the folder through another mount, such as a FUSE mount "
+            "(--data-dir names another)\ntilvane: if none of those is running, removing {1} frees the folder\n";
         // As the user's data folder is named, with a slash at its end.
         EXPECT_THAT(start({}).finish(), FieldsAre(1, format(said, (game.dataDir() / "").string(), lockFile.string())));
         std::vector<fs::path> left;
@@ -155,15 +155,24 @@ TEST_F(ProgramTest, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
 }
 
 // A copy made of hard links shares the lock file, which the refusal tells, and the ordinary refusal by a copy on this
-// machine advises removing nothing.
+// machine advises removing nothing. Nor does it where the folder cannot be locked, since the holder of its lock file
+// may then be a copy on this very folder.
 TEST_F(ProgramTest, SaysWhichLockKeepsItOut) {
     const fs::path copy = game.home() / "copy";
+    const std::string inUse = "tilvane: the game or the engine driver is already running with the data folder " +
+                              (game.dataDir() / "").string() + " (--data-dir names another)\n";
+    fs::create_directories(game.dataDir());
+    {
+        const ServedLock copyOnTheSameFolder(game.dataDir());
+        ASSERT_TRUE(copyOnTheSameFolder.isTaken());
+        EXPECT_THAT(Process({WITHOUT_LOCKS, "--flock", game.program()}, game.environment({NO_SCREEN})).finish(),
+                    FieldsAre(1, inUse));
+    }
     Process first = start({"--verbose"});
     first.waitUntil("the start", [&] { return first.timesSaid("onStageResize") > 0; });
     const auto [exitCode, output] = start({}).finish();
     EXPECT_EQ(exitCode, 1);
-    EXPECT_EQ(output, "tilvane: the game or the engine driver is already running with the data folder " +
-                          (game.dataDir() / "").string() + " (--data-dir names another)\n");
+    EXPECT_EQ(output, inUse);
 
     fs::create_directory(copy);
     for (const auto& entry : fs::directory_iterator(game.dataDir())) {
