@@ -144,6 +144,11 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
         std::cerr << "tilvane: the data folder cannot be locked, so a second copy on it would not be kept out: "
                   << *reason << '\n';
     }
+    if (const auto& reason = lock.whyLockFileUnwritable()) {
+        std::cerr << "tilvane: the lock file can only be read, so its locks keep out no copy on another machine that "
+                     "can only read it too, and perhaps none on this one through another mount: "
+                  << *reason << '\n';
+    }
     return lock;
 }
 

@@ -42,7 +42,7 @@ int lockAtOnce(int number) {
 
 // A record lock of the whole file, however long it grows, that belongs to the opening as flock's lock does: unlike a
 // lock of the process, it is let go by no close of another descriptor of the file. A file that may only be read takes
-// a lock for reading, which keeps out every writer. 0 once it is taken, else the reason why not.
+// a lock for reading, which keeps out every writer but no other reader. 0 once it is taken, else the reason why not.
 int lockRecordsAtOnce(int number, bool isWritable) {
     struct flock whole {};
     whole.l_type = isWritable ? F_WRLCK : F_RDLCK;
@@ -64,6 +64,8 @@ struct Opened {
     bool isWritable = false;
     bool hasOtherNames = false;
     std::string whyNot;
+    // Why it was opened for reading alone.
+    std::string whyReadOnly;
 };
 
 // A network file system carries the lock only of a regular file opened for writing. Whatever else has the name is the
@@ -84,7 +86,10 @@ Opened openLockFile(int folder) {
     if (!isWritable && (error == EACCES || error == EROFS)) file = Descriptor(openLockFileAs(folder, O_RDONLY));
     if (!file.isOpen()) return {.whyNot = std::strerror(error)};
     if (::fstat(file.get(), &seen) != 0 || !S_ISREG(seen.st_mode)) return {.whyNot = NO_REGULAR_FILE};
-    return {.file = std::move(file), .isWritable = isWritable, .hasOtherNames = seen.st_nlink > 1};
+    return {.file = std::move(file),
+            .isWritable = isWritable,
+            .hasOtherNames = seen.st_nlink > 1,
+            .whyReadOnly = isWritable ? "" : std::strerror(error)};
 }
 
 }  // namespace
@@ -112,6 +117,7 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     const fs::path lockFile = folder->path() / LOCK_FILE;
     Opened opened = openLockFile(number);
     std::string whyFileUnlocked = opened.whyNot;
+    bool isFlocked = false;
     if (opened.file.isOpen()) {
         // On a network file system's client, flock is carried to the server as a record lock of the whole file that
         // belongs to this opening, as the record lock does, so that the two never keep each other out.
@@ -126,7 +132,14 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
             return;
         }
         if (fileError == 0 || recordError == 0) locked->lockFile = std::move(opened.file);
+        isFlocked = fileError == 0;
         if (fileError != 0) whyFileUnlocked = std::strerror(fileError);
+        // A network file system carries an exclusive flock as a record lock for writing, which a file opened for
+        // reading alone is refused.
+        if (fileError != 0 && recordError == 0) {
+            debugTrace(format("DataFolderLock {0} takes no flock, so its record lock alone keeps it: {1}",
+                              lockFile.string(), whyFileUnlocked));
+        }
         if (fileError == 0 && recordError != 0) {
             debugTrace(format(
                 "DataFolderLock {0} takes no record lock, so a copy on the machine that serves it is not kept out: {1}",
@@ -134,7 +147,11 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
         }
     }
     const bool isFileLocked = locked->lockFile.isOpen();
-    if (folderError != 0 && isFileLocked) {
+    // A lock for reading keeps out no copy that can only read the file too, as every copy of the same user can. Where
+    // it is all there is, a second copy on the folder gets in as where there is no lock.
+    const bool isReadLockAlone = isFileLocked && !isFlocked && !opened.isWritable;
+    if (isReadLockAlone) whyFileUnlocked = opened.whyReadOnly;
+    if (folderError != 0 && isFileLocked && !isReadLockAlone) {
         debugTrace(format("DataFolderLock {0} cannot be locked, so the lock file alone keeps it: {1}",
                           folder->path().string(), std::strerror(folderError)));
     }
@@ -151,8 +168,10 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     if (::faccessat(number, ".", W_OK | X_OK, 0) != 0) {
         const int error = errno;
         mWhyUnwritable = reason(folder->path(), error);
-    } else if (folderError != 0 && !isFileLocked) {
+    } else if (folderError != 0 && (!isFileLocked || isReadLockAlone)) {
         mWhyUnlocked = reason(folder->path(), folderError) + ", and " + lockFile.string() + ": " + whyFileUnlocked;
+    } else if (isFileLocked && !opened.isWritable) {
+        mWhyLockFileUnwritable = lockFile.string() + ": " + opened.whyReadOnly;
     }
     mFolder = std::move(folder);
 }

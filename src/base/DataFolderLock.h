@@ -49,8 +49,14 @@ public:
     const std::optional<HeldLockFile>& heldLockFile() const { return mHeldLockFile; }
     // Why nothing can be written there, when that shows while the lock is taken.
     const std::optional<std::string>& whyUnwritable() const { return mWhyUnwritable; }
-    // Why neither lock could be taken, when the folder can be written: a second copy could then run on it at once.
+    // Why neither lock could be taken, or that of the lock file for reading alone, when the folder can be written: a
+    // second copy could then run on it at once.
     const std::optional<std::string>& whyUnlocked() const { return mWhyUnlocked; }
+    // Why the lock file cannot be written, when it is locked and the folder can be written, and no whyUnlocked() is
+    // told. Its record lock is then one for reading, which keeps out no other copy that can only read the file too:
+    // none on another machine, and perhaps none on this one through another mount, where the other locks need not
+    // reach. The path is in it.
+    const std::optional<std::string>& whyLockFileUnwritable() const { return mWhyLockFileUnwritable; }
     // The folder that was locked, wherever it is moved to since; none when it is held elsewhere. The locks last as
     // long as the last one who shares it.
     const std::shared_ptr<const Folder>& folder() const { return mFolder; }
@@ -61,6 +67,7 @@ private:
     std::optional<HeldLockFile> mHeldLockFile;
     std::optional<std::string> mWhyUnwritable;
     std::optional<std::string> mWhyUnlocked;
+    std::optional<std::string> mWhyLockFileUnwritable;
 };
 
 }  // namespace tilvane

@@ -20,6 +20,7 @@
 #include "base/DataFolderLock.h"
 #include "base/File.h"
 #include "base/KeyValueStore.h"
+#include "support/DebugLog.h"
 #include "support/Impostors.h"
 #include "support/Locks.h"
 #include "support/TestFolders.h"
@@ -114,6 +115,7 @@ void expectToKeepOutAndBeKeptOutBy() {
         const DataFolderLock holder(folder);
         ASSERT_FALSE(holder.isHeldElsewhere());
         EXPECT_EQ(holder.whyUnlocked(), std::nullopt);
+        EXPECT_EQ(holder.whyLockFileUnwritable(), std::nullopt);
         // A network file system carries the lock only of a file opened for writing.
         EXPECT_TRUE(isOpenForWriting(folder / "tilvane.lock"));
         EXPECT_FALSE(OtherLock(folder).isTaken());
@@ -429,8 +431,39 @@ TEST(DataFolderLock, KeepsTheFolderWithoutRecordLocksAndIsKeptOutByAHeldOne) {
     }
 }
 
+// A lock file that another user left, as after a run as root, can only be read. Its record lock is then one for
+// reading, which a copy that can only read the file too takes beside it, as one on another machine does, and the
+// program is told. Where the folder and the file take no flock, that lock is all there is, and a second copy on the
+// folder gets in, which the program is told as where there are no locks. The refused flock is told to the debug output.
+TEST(DataFolderLock, SaysThatALockFileThatCanOnlyBeReadKeepsLessOut) {
+    const test::TempFolder folder;
+    const std::string lockFile = (folder.path() / "tilvane.lock").string();
+    replaceFile(lockFile, "");
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const bool isFlockRefused : {false, true}) {
+        SCOPED_TRACE(isFlockRefused ? "without flock's locks" : "with flock's locks");
+        EXPECT_EQ(test::checkPromptly([&] {
+                      test::obeyPermissions();
+                      if (isFlockRefused) test::refuseFlocks();
+                      const test::DebugLog log;
+                      const DataFolderLock lock(folder.path());
+                      const auto told = isFlockRefused ? lock.whyUnlocked() : lock.whyLockFileUnwritable();
+                      const auto untold = isFlockRefused ? lock.whyLockFileUnwritable() : lock.whyUnlocked();
+                      const bool isFlockRefusalTraced = std::ranges::any_of(log.lines, [&](const std::string& line) {
+                          return line.find(lockFile + " takes no flock") != std::string::npos;
+                      });
+                      return !lock.isHeldElsewhere() && !lock.whyUnwritable() && !untold && told &&
+                             told->ends_with(lockFile + ": Permission denied") &&
+                             isFlockRefusalTraced == isFlockRefused && test::ServedLock(folder.path()).isTaken() &&
+                             DataFolderLock(folder.path()).isHeldElsewhere() != isFlockRefused;
+                  }),
+                  "held");
+    }
+}
+
 // A mount of its own is made in a process of its own, so that nothing of it outlives the test. A lock file there can
-// only be read, and is locked all the same, as earlier builds locked it.
+// only be read, and is locked all the same, as earlier builds locked it; since nothing is written there, nobody needs
+// to hear what its lock for reading lets in.
 TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
     const test::TempFolder folder;
     const pid_t child = fork();
@@ -448,7 +481,7 @@ TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
         const DataFolderLock lock(folder.path());
         const auto& reason = lock.whyUnwritable();
         const bool isTold = reason && reason->find("Read-only file system") != std::string::npos;
-        if (lock.isHeldElsewhere() || !isTold || lock.whyUnlocked()) _exit(4);
+        if (lock.isHeldElsewhere() || !isTold || lock.whyUnlocked() || lock.whyLockFileUnwritable()) _exit(4);
         if (!DataFolderLock(folder.path()).isHeldElsewhere() || test::EarlierBuildLock(folder.path()).isTaken())
             _exit(5);
         // Where nothing can be written, nothing needs a lock.

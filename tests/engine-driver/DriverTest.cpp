@@ -350,8 +350,9 @@ TEST(EngineDriver, StartsWithItsStandardStreamsClosed) {
 }
 
 // Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on. The
-// stores try each write all the same, and one that cannot be written fails each, which is no news then. The
-// permissions bind the driver, root too, where they are what the case is about.
+// stores try each write all the same, and one that cannot be written fails each, which is no news then. So is a lock
+// file that can only be read, whose lock for reading lets in others that can only read it too. The permissions bind
+// the driver, root too, where they are what the case is about.
 TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     const test::TempFolder home;
     replaceFile(home.path() / "file", "");
@@ -360,6 +361,9 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     const std::filesystem::path unwritable = home.path() / "unwritable";
     std::filesystem::create_directory(unwritable);
     std::filesystem::permissions(unwritable, readOnly | std::filesystem::perms::owner_exec);
+    const std::filesystem::path shared = home.path() / "shared";
+    replaceFile(shared / "tilvane.lock", "");
+    std::filesystem::permissions(shared / "tilvane.lock", readOnly);
     const std::string bound = format("'{0}' --permissions", WITHOUT_LOCKS);
     const std::filesystem::path requests = home.path() / "requests";
     std::ofstream(requests) << join(ONE_HAND, "\n") << '\n' << R"({"cmd":"save"})" << '\n';
@@ -376,6 +380,10 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
         {"a file system without locks", format("'{0}'", WITHOUT_LOCKS), home.path() / "data",
          "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
          "[^\n]*No locks available\n"},
+        {"a lock file that can only be read", bound, shared,
+         "engine-driver: the lock file can only be read, so its locks keep out no program on another machine that "
+         "can only read it too, and perhaps none on this one through another mount: [^\n]*/shared/tilvane.lock: "
+         "Permission denied\n"},
     };
     for (const auto& [name, runner, folder, said] : cases) {
         SCOPED_TRACE(name);

@@ -85,6 +85,11 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
             << "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
             << *reason << '\n';
     }
+    if (const auto& reason = lock.whyLockFileUnwritable()) {
+        std::cerr << "engine-driver: the lock file can only be read, so its locks keep out no program on another "
+                     "machine that can only read it too, and perhaps none on this one through another mount: "
+                  << *reason << '\n';
+    }
     return lock;
 }
 

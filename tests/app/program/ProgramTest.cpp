@@ -211,16 +211,41 @@ TEST_F(ProgramTest, StartsWithItsStandardStreamsClosed) {
 }
 
 // On a file system that has no locks a second copy could run on the folder, and the player is told, not only in the
-// debug output.
+// debug output. So is a lock file that another user left, and that can only be read: its lock for reading lets in
+// others that can only read it too. The permissions bind the game, root too, in that case.
 TEST_F(ProgramTest, SaysThatItsFolderCannotBeLockedAndPlays) {
-    Process process({WITHOUT_LOCKS, game.program(), "--verbose"}, game.environment({NO_SCREEN}));
-    process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
-    process.send(SIGTERM);
-    EXPECT_EQ(process.finish().exitCode, 0) << process.output();
-    EXPECT_THAT(process.output(),
-                testing::ContainsRegex("(^|\n)tilvane: the data folder cannot be locked, so a second "
-                                       "copy on it would not be kept out: [^\n]*No locks available\n"));
-    EXPECT_EQ(process.timesSaid("cannot be locked"), 1);
+    const fs::path lockFile = game.dataDir() / "tilvane.lock";
+    const struct {
+        const char* name;
+        Process::Words runner;
+        std::string said;
+        std::string once;
+    } cases[] = {
+        {"a file system without locks",
+         {WITHOUT_LOCKS},
+         "tilvane: the data folder cannot be locked, so a second copy on it would not be kept out: [^\n]*No locks "
+         "available",
+         "cannot be locked"},
+        {"a lock file that can only be read",
+         {WITHOUT_LOCKS, "--permissions"},
+         "tilvane: the lock file can only be read, so its locks keep out no copy on another machine that can only "
+         "read it too, and perhaps none on this one through another mount: " +
+             lockFile.string() + ": Permission denied",
+         "can only be read"},
+    };
+    replaceFile(lockFile, "");
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const auto& [name, runner, said, once] : cases) {
+        SCOPED_TRACE(name);
+        Process::Words command = runner;
+        command.insert(command.end(), {game.program(), "--verbose"});
+        Process process(command, game.environment({NO_SCREEN}));
+        process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
+        process.send(SIGTERM);
+        EXPECT_EQ(process.finish().exitCode, 0) << process.output();
+        EXPECT_THAT(process.output(), testing::ContainsRegex("(^|\n)" + said + "\n"));
+        EXPECT_EQ(process.timesSaid(once), 1);
+    }
 }
 
 }  // namespace
