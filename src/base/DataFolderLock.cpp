@@ -92,6 +92,41 @@ Opened openLockFile(int folder) {
             .whyReadOnly = isWritable ? "" : std::strerror(error)};
 }
 
+// What came of locking the lock file.
+struct LockedFile {
+    // Open while either lock is taken.
+    Descriptor descriptor;
+    bool isHeldElsewhere = false;
+    bool isFlocked = false;
+    // Why it takes no flock, or no lock at all.
+    std::string whyUnlocked;
+};
+
+// Both locks of the lock file, through its one opening, which goes to the result while either is taken. On a network
+// file system's client, flock is carried to the server as a record lock of the whole file that belongs to this
+// opening, as the record lock does, so that the two never keep each other out.
+LockedFile lockBoth(Opened& opened, const fs::path& lockFile) {
+    if (!opened.file.isOpen()) return {.whyUnlocked = opened.whyNot};
+    const int fileError = lockAtOnce(opened.file.get());
+    // Not tried once the flock is found held, and then never read.
+    const int recordError = fileError == EWOULDBLOCK ? 0 : lockRecordsAtOnce(opened.file.get(), opened.isWritable);
+    if (fileError == EWOULDBLOCK || areRecordsHeld(recordError)) return {.isHeldElsewhere = true};
+    LockedFile locked{.isFlocked = fileError == 0, .whyUnlocked = fileError == 0 ? "" : std::strerror(fileError)};
+    if (fileError == 0 || recordError == 0) locked.descriptor = std::move(opened.file);
+    // A network file system carries an exclusive flock as a record lock for writing, which a file opened for reading
+    // alone is refused.
+    if (fileError != 0 && recordError == 0) {
+        debugTrace(format("DataFolderLock {0} takes no flock, so its record lock alone keeps it: {1}",
+                          lockFile.string(), locked.whyUnlocked));
+    }
+    if (fileError == 0 && recordError != 0) {
+        debugTrace(format(
+            "DataFolderLock {0} takes no record lock, so a copy on the machine that serves it is not kept out: {1}",
+            lockFile.string(), std::strerror(recordError)));
+    }
+    return locked;
+}
+
 }  // namespace
 
 // A lock of the folder's own opening, unlike one of a file in it, holds whatever is done to the names: a copy made of
@@ -116,41 +151,20 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
 
     const fs::path lockFile = folder->path() / LOCK_FILE;
     Opened opened = openLockFile(number);
-    std::string whyFileUnlocked = opened.whyNot;
-    bool isFlocked = false;
-    if (opened.file.isOpen()) {
-        // On a network file system's client, flock is carried to the server as a record lock of the whole file that
-        // belongs to this opening, as the record lock does, so that the two never keep each other out.
-        const int fileError = lockAtOnce(opened.file.get());
-        // Not tried once the flock is found held, and then never read.
-        const int recordError = fileError == EWOULDBLOCK ? 0 : lockRecordsAtOnce(opened.file.get(), opened.isWritable);
-        if (fileError == EWOULDBLOCK || areRecordsHeld(recordError)) {
-            mIsHeldElsewhere = true;
-            // Only the folder's own lock, taken here, tells that the holder is none of the copies that reach the folder
-            // as this one does. Where it cannot be taken, one of those holds the lock file too.
-            if (folderError == 0) mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
-            return;
-        }
-        if (fileError == 0 || recordError == 0) locked->lockFile = std::move(opened.file);
-        isFlocked = fileError == 0;
-        if (fileError != 0) whyFileUnlocked = std::strerror(fileError);
-        // A network file system carries an exclusive flock as a record lock for writing, which a file opened for
-        // reading alone is refused.
-        if (fileError != 0 && recordError == 0) {
-            debugTrace(format("DataFolderLock {0} takes no flock, so its record lock alone keeps it: {1}",
-                              lockFile.string(), whyFileUnlocked));
-        }
-        if (fileError == 0 && recordError != 0) {
-            debugTrace(format(
-                "DataFolderLock {0} takes no record lock, so a copy on the machine that serves it is not kept out: {1}",
-                lockFile.string(), std::strerror(recordError)));
-        }
+    LockedFile file = lockBoth(opened, lockFile);
+    if (file.isHeldElsewhere) {
+        mIsHeldElsewhere = true;
+        // Only the folder's own lock, taken here, tells that the holder is none of the copies that reach the folder as
+        // this one does. Where it cannot be taken, one of those holds the lock file too.
+        if (folderError == 0) mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
+        return;
     }
-    const bool isFileLocked = locked->lockFile.isOpen();
+    const bool isFileLocked = file.descriptor.isOpen();
+    locked->lockFile = std::move(file.descriptor);
     // A lock for reading keeps out no copy that can only read the file too, as every copy of the same user can. Where
     // it is all there is, a second copy on the folder gets in as where there is no lock.
-    const bool isReadLockAlone = isFileLocked && !isFlocked && !opened.isWritable;
-    if (isReadLockAlone) whyFileUnlocked = opened.whyReadOnly;
+    const bool isReadLockAlone = isFileLocked && !file.isFlocked && !opened.isWritable;
+    const std::string whyFileUnlocked = isReadLockAlone ? opened.whyReadOnly : file.whyUnlocked;
     if (folderError != 0 && isFileLocked && !isReadLockAlone) {
         debugTrace(format("DataFolderLock {0} cannot be locked, so the lock file alone keeps it: {1}",
                           folder->path().string(), std::strerror(folderError)));
