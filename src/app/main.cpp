@@ -95,12 +95,13 @@ void goOnWhenAWriteFails() {
 // Thrown once the user has been told why the game does not start; it ends the program without another word.
 struct Refused {};
 
-// The refusal of a folder whose own lock was free, in the notice: its lock file is held by someone whom the folder's
-// lock does not reach, and who may no longer run, so that removing the file is the way out.
+// The refusal of a folder whose own lock was taken, in the notice, as on stderr: its lock file is held by someone whom
+// the folder's lock does not reach, and who may no longer run, so that removing the file is the way out if none runs.
 std::string heldLockFileNotice(const std::filesystem::path& folder, const DataFolderLock::HeldLockFile& held) {
     std::string notice = format(_("このデータフォルダはロックファイルによって使用中です。別のマシンの Tilvane "
-                                  "かエンジンドライバー、以前のバージョン、またはこのファイルを共有する別のフォルダが"
-                                  "使っています。\n{0}"),
+                                  "かエンジンドライバー、以前のバージョン、ハードリンクでこのファイルを共有する別の"
+                                  "フォルダで動くコピー、または別のマウント（FUSE など）からこのフォルダを使うこの"
+                                  "マシンのコピーが使っています。\n{0}"),
                                 folder.string());
     if (held.hasOtherNames) {
         notice += "\n\n";
@@ -125,8 +126,7 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
             lines.front() += " (--data-dir names another)";
             for (const std::string& line : lines) std::cerr << "tilvane: " << line << '\n';
         } else {
-            std::cerr << "tilvane: the game or the engine driver is already running with the data folder "
-                      << folder->string() << " (--data-dir names another)\n";
+            std::cerr << "tilvane: " << DataFolderLock::describeInUse(*folder) << " (--data-dir names another)\n";
         }
         const DeviceDescription desktop = describeDesktop(1);
         const GetText catalogue(desktop.language, desktop.assetDir / "locale");
@@ -142,6 +142,11 @@ std::optional<DataFolderLock> ownDataDir(const std::optional<std::filesystem::pa
     }
     if (const auto& reason = lock.whyUnlocked()) {
         std::cerr << "tilvane: the data folder cannot be locked, so a second copy on it would not be kept out: "
+                  << *reason << '\n';
+    }
+    if (const auto& reason = lock.whyLockFileUnwritable()) {
+        std::cerr << "tilvane: the lock file can only be read, so its locks keep out no copy on another machine that "
+                     "can only read it too, and perhaps none on this one through another mount: "
                   << *reason << '\n';
     }
     return lock;

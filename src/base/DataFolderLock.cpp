@@ -11,6 +11,7 @@
 #include "base/DebugOutput.h"
 #include "base/Descriptor.h"
 #include "base/File.h"
+#include "base/Format.h"
 
 namespace tilvane {
 namespace {
@@ -41,7 +42,7 @@ int lockAtOnce(int number) {
 
 // A record lock of the whole file, however long it grows, that belongs to the opening as flock's lock does: unlike a
 // lock of the process, it is let go by no close of another descriptor of the file. A file that may only be read takes
-// a lock for reading, which keeps out every writer. 0 once it is taken, else the reason why not.
+// a lock for reading, which keeps out every writer but no other reader. 0 once it is taken, else the reason why not.
 int lockRecordsAtOnce(int number, bool isWritable) {
     struct flock whole {};
     whole.l_type = isWritable ? F_WRLCK : F_RDLCK;
@@ -63,6 +64,8 @@ struct Opened {
     bool isWritable = false;
     bool hasOtherNames = false;
     std::string whyNot;
+    // Why it was opened for reading alone.
+    std::string whyReadOnly;
 };
 
 // A network file system carries the lock only of a regular file opened for writing. Whatever else has the name is the
@@ -83,7 +86,45 @@ Opened openLockFile(int folder) {
     if (!isWritable && (error == EACCES || error == EROFS)) file = Descriptor(openLockFileAs(folder, O_RDONLY));
     if (!file.isOpen()) return {.whyNot = std::strerror(error)};
     if (::fstat(file.get(), &seen) != 0 || !S_ISREG(seen.st_mode)) return {.whyNot = NO_REGULAR_FILE};
-    return {.file = std::move(file), .isWritable = isWritable, .hasOtherNames = seen.st_nlink > 1};
+    return {.file = std::move(file),
+            .isWritable = isWritable,
+            .hasOtherNames = seen.st_nlink > 1,
+            .whyReadOnly = isWritable ? "" : std::strerror(error)};
+}
+
+// What came of locking the lock file.
+struct LockedFile {
+    // Open while either lock is taken.
+    Descriptor descriptor;
+    bool isHeldElsewhere = false;
+    bool isFlocked = false;
+    // Why it takes no flock, or no lock at all.
+    std::string whyUnlocked;
+};
+
+// Both locks of the lock file, through its one opening, which goes to the result while either is taken. On a network
+// file system's client, flock is carried to the server as a record lock of the whole file that belongs to this
+// opening, as the record lock does, so that the two never keep each other out.
+LockedFile lockBoth(Opened& opened, const fs::path& lockFile) {
+    if (!opened.file.isOpen()) return {.whyUnlocked = opened.whyNot};
+    const int fileError = lockAtOnce(opened.file.get());
+    // Not tried once the flock is found held, and then never read.
+    const int recordError = fileError == EWOULDBLOCK ? 0 : lockRecordsAtOnce(opened.file.get(), opened.isWritable);
+    if (fileError == EWOULDBLOCK || areRecordsHeld(recordError)) return {.isHeldElsewhere = true};
+    LockedFile locked{.isFlocked = fileError == 0, .whyUnlocked = fileError == 0 ? "" : std::strerror(fileError)};
+    if (fileError == 0 || recordError == 0) locked.descriptor = std::move(opened.file);
+    // A network file system carries an exclusive flock as a record lock for writing, which a file opened for reading
+    // alone is refused.
+    if (fileError != 0 && recordError == 0) {
+        debugTrace(format("DataFolderLock {0} takes no flock, so its record lock alone keeps it: {1}",
+                          lockFile.string(), locked.whyUnlocked));
+    }
+    if (fileError == 0 && recordError != 0) {
+        debugTrace(format(
+            "DataFolderLock {0} takes no record lock, so a copy on the machine that serves it is not kept out: {1}",
+            lockFile.string(), std::strerror(recordError)));
+    }
+    return locked;
 }
 
 }  // namespace
@@ -110,34 +151,29 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
 
     const fs::path lockFile = folder->path() / LOCK_FILE;
     Opened opened = openLockFile(number);
-    std::string whyFileUnlocked = opened.whyNot;
-    if (opened.file.isOpen()) {
-        // On a network file system's client, flock is carried to the server as a record lock of the whole file that
-        // belongs to this opening, as the record lock does, so that the two never keep each other out.
-        const int fileError = lockAtOnce(opened.file.get());
-        const int recordError = fileError == EWOULDBLOCK ? 0 : lockRecordsAtOnce(opened.file.get(), opened.isWritable);
-        if (fileError == EWOULDBLOCK || areRecordsHeld(recordError)) {
-            mIsHeldElsewhere = true;
-            mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
-            return;
-        }
-        if (fileError == 0 || recordError == 0) locked->lockFile = std::move(opened.file);
-        if (fileError != 0) whyFileUnlocked = std::strerror(fileError);
-        if (fileError == 0 && recordError != 0) {
-            debugLine("DataFolderLock", lockFile.string(),
-                      "takes no record lock, so a copy on the machine that serves it is not kept out:",
-                      std::strerror(recordError));
-        }
+    LockedFile file = lockBoth(opened, lockFile);
+    if (file.isHeldElsewhere) {
+        mIsHeldElsewhere = true;
+        // Only the folder's own lock, taken here, tells that the holder is none of the copies that reach the folder as
+        // this one does. Where it cannot be taken, one of those holds the lock file too.
+        if (folderError == 0) mHeldLockFile = HeldLockFile{.path = lockFile, .hasOtherNames = opened.hasOtherNames};
+        return;
     }
-    const bool isFileLocked = locked->lockFile.isOpen();
-    if (folderError != 0 && isFileLocked) {
-        debugLine("DataFolderLock", folder->path().string(),
-                  "cannot be locked, so the lock file alone keeps it:", std::strerror(folderError));
+    const bool isFileLocked = file.descriptor.isOpen();
+    locked->lockFile = std::move(file.descriptor);
+    // A lock for reading keeps out no copy that can only read the file too, as every copy of the same user can. Where
+    // it is all there is, a second copy on the folder gets in as where there is no lock.
+    const bool isReadLockAlone = isFileLocked && !file.isFlocked && !opened.isWritable;
+    const std::string whyFileUnlocked = isReadLockAlone ? opened.whyReadOnly : file.whyUnlocked;
+    if (folderError != 0 && isFileLocked && !isReadLockAlone) {
+        debugTrace(format("DataFolderLock {0} cannot be locked, so the lock file alone keeps it: {1}",
+                          folder->path().string(), std::strerror(folderError)));
     }
     if (folderError == 0 && !isFileLocked) {
-        debugLine(
-            "DataFolderLock", lockFile.string(),
-            "cannot be locked, so neither earlier builds nor copies on other machines are kept out:", whyFileUnlocked);
+        debugTrace(format(
+            "DataFolderLock {0} cannot be locked, so neither earlier builds nor copies on other machines are kept out: "
+            "{1}",
+            lockFile.string(), whyFileUnlocked));
     }
 
     // A folder that an earlier run made may no longer be writable. access() finds that, and a read-only mount even for
@@ -146,19 +182,28 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     if (::faccessat(number, ".", W_OK | X_OK, 0) != 0) {
         const int error = errno;
         mWhyUnwritable = reason(folder->path(), error);
-    } else if (folderError != 0 && !isFileLocked) {
+    } else if (folderError != 0 && (!isFileLocked || isReadLockAlone)) {
         mWhyUnlocked = reason(folder->path(), folderError) + ", and " + lockFile.string() + ": " + whyFileUnlocked;
+    } else if (isFileLocked && !opened.isWritable) {
+        mWhyLockFileUnwritable = lockFile.string() + ": " + opened.whyReadOnly;
     }
     mFolder = std::move(folder);
 }
 
-// The folder's own lock reaches every copy on this machine, so whoever holds the file is elsewhere, of an earlier
-// build, or on another folder, and may be gone: a lock of a network file system can outlive its machine's crash.
+std::string DataFolderLock::describeInUse(const fs::path& folder) {
+    return "the game or the engine driver is already running with the data folder " + folder.string();
+}
+
+// The folder's own lock, taken here, reaches every copy on this machine that reaches the folder through the same file
+// system, so whoever holds the file is on another machine, of an earlier build, on another folder, or behind another
+// mount, such as a FUSE mount that carries the locks of files but not the folder's. Any of them may be gone: a lock of
+// a network file system can outlive its machine's crash.
 std::vector<std::string> DataFolderLock::HeldLockFile::describe(const fs::path& folder) const {
     std::vector<std::string> lines = {
         "the data folder " + folder.string() + " is in use through its lock file " + path.string() +
-        ", by the game or the engine driver on another machine, by an earlier version, or by a copy on another folder "
-        "that shares the file"};
+        ", by the game or the engine driver on another machine, by an earlier version, by a copy on another folder "
+        "that shares the file through hard links, or by a copy on this machine that reaches the folder through "
+        "another mount, such as a FUSE mount"};
     if (hasOtherNames) {
         lines.emplace_back(
             "the lock file has other names, so this folder is a copy made of hard links, or the original "

@@ -20,6 +20,7 @@
 #include "base/DataFolderLock.h"
 #include "base/File.h"
 #include "base/KeyValueStore.h"
+#include "support/DebugLog.h"
 #include "support/Impostors.h"
 #include "support/Locks.h"
 #include "support/TestFolders.h"
@@ -114,6 +115,7 @@ void expectToKeepOutAndBeKeptOutBy() {
         const DataFolderLock holder(folder);
         ASSERT_FALSE(holder.isHeldElsewhere());
         EXPECT_EQ(holder.whyUnlocked(), std::nullopt);
+        EXPECT_EQ(holder.whyLockFileUnwritable(), std::nullopt);
         // A network file system carries the lock only of a file opened for writing.
         EXPECT_TRUE(isOpenForWriting(folder / "tilvane.lock"));
         EXPECT_FALSE(OtherLock(folder).isTaken());
@@ -148,6 +150,18 @@ TEST(DataFolderLock, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
         SCOPED_TRACE("a record lock, as the machine that serves the folder holds the others'");
         expectToKeepOutAndBeKeptOutBy<test::ServedLock>();
     }
+    // Where the folder cannot be locked, the one who holds its lock file may be a copy on this very folder, and the
+    // refusal must not advise removing the file, which would let a second one in.
+    SCOPED_TRACE("a copy on the same folder, which cannot be locked");
+    const test::TempFolder folder;
+    EXPECT_EQ(test::checkPromptly([&] {
+                  test::refuseFlocks();
+                  const DataFolderLock holder(folder.path());
+                  const DataFolderLock refused(folder.path());
+                  return !holder.isHeldElsewhere() && !holder.whyUnlocked() && refused.isHeldElsewhere() &&
+                         !refused.heldLockFile();
+              }),
+              "held");
 }
 
 // What the program starts, such as a browser for a link, may outlive it: it shares no opening of the folder nor of
@@ -390,21 +404,66 @@ TEST(DataFolderLock, SaysWhyNoLockCanBeHad) {
     }
 }
 
-// Where only record locks are missing, the others keep the folder as before, and nobody needs to be told.
-TEST(DataFolderLock, KeepsTheFolderWithoutRecordLocks) {
+// Where only record locks are missing, the others keep the folder as before, and nobody needs to be told. A record
+// lock held elsewhere is refused with EAGAIN or, as POSIX allows, with EACCES.
+TEST(DataFolderLock, KeepsTheFolderWithoutRecordLocksAndIsKeptOutByAHeldOne) {
     const test::TempFolder folder;
-    EXPECT_EQ(test::checkPromptly([&] {
-                  test::refuseRecordLocks();
-                  const DataFolderLock lock(folder.path());
-                  return !lock.isHeldElsewhere() && !lock.whyUnlocked() && lock.folder() &&
-                         DataFolderLock(folder.path()).isHeldElsewhere() &&
-                         !test::EarlierBuildLock(folder.path()).isTaken();
-              }),
-              "held");
+    const struct {
+        const char* name;
+        int error;
+        bool isHeld;
+    } cases[] = {
+        {"missing", ENOLCK, false},
+        {"held", EAGAIN, true},
+        {"held, as some systems refuse it", EACCES, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(test::checkPromptly([&folder, &each] {
+                      test::refuseRecordLocks(each.error);
+                      const DataFolderLock lock(folder.path());
+                      if (each.isHeld) return lock.isHeldElsewhere() && lock.heldLockFile() && !lock.folder();
+                      return !lock.isHeldElsewhere() && !lock.whyUnlocked() && lock.folder() &&
+                             DataFolderLock(folder.path()).isHeldElsewhere() &&
+                             !test::EarlierBuildLock(folder.path()).isTaken();
+                  }),
+                  "held");
+    }
+}
+
+// A lock file that another user left, as after a run as root, can only be read. Its record lock is then one for
+// reading, which a copy that can only read the file too takes beside it, as one on another machine does, and the
+// program is told. Where the folder and the file take no flock, that lock is all there is, and a second copy on the
+// folder gets in, which the program is told as where there are no locks. The refused flock is told to the debug output.
+TEST(DataFolderLock, SaysThatALockFileThatCanOnlyBeReadKeepsLessOut) {
+    const test::TempFolder folder;
+    const std::string lockFile = (folder.path() / "tilvane.lock").string();
+    replaceFile(lockFile, "");
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const bool isFlockRefused : {false, true}) {
+        SCOPED_TRACE(isFlockRefused ? "without flock's locks" : "with flock's locks");
+        EXPECT_EQ(test::checkPromptly([&] {
+                      test::obeyPermissions();
+                      if (isFlockRefused) test::refuseFlocks();
+                      const test::DebugLog log;
+                      const DataFolderLock lock(folder.path());
+                      const auto told = isFlockRefused ? lock.whyUnlocked() : lock.whyLockFileUnwritable();
+                      const auto untold = isFlockRefused ? lock.whyLockFileUnwritable() : lock.whyUnlocked();
+                      const bool isFlockRefusalTraced = std::ranges::any_of(log.lines, [&](const std::string& line) {
+                          return line.find(lockFile + " takes no flock") != std::string::npos;
+                      });
+                      return !lock.isHeldElsewhere() && !lock.whyUnwritable() && !untold && told &&
+                             told->ends_with(lockFile + ": Permission denied") &&
+                             isFlockRefusalTraced == isFlockRefused && test::ServedLock(folder.path()).isTaken() &&
+                             DataFolderLock(folder.path()).isHeldElsewhere() != isFlockRefused;
+                  }),
+                  "held");
+    }
 }
 
 // A mount of its own is made in a process of its own, so that nothing of it outlives the test. A lock file there can
-// only be read, and is locked all the same, as earlier builds locked it.
+// only be read, and is locked all the same, as earlier builds locked it; since nothing is written there, nobody needs
+// to hear what its lock for reading lets in.
 TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
     const test::TempFolder folder;
     const pid_t child = fork();
@@ -422,7 +481,7 @@ TEST(DataFolderLock, SaysThatAReadOnlyMountCannotBeWritten) {
         const DataFolderLock lock(folder.path());
         const auto& reason = lock.whyUnwritable();
         const bool isTold = reason && reason->find("Read-only file system") != std::string::npos;
-        if (lock.isHeldElsewhere() || !isTold || lock.whyUnlocked()) _exit(4);
+        if (lock.isHeldElsewhere() || !isTold || lock.whyUnlocked() || lock.whyLockFileUnwritable()) _exit(4);
         if (!DataFolderLock(folder.path()).isHeldElsewhere() || test::EarlierBuildLock(folder.path()).isTaken())
             _exit(5);
         // Where nothing can be written, nothing needs a lock.

@@ -34,12 +34,14 @@ struct Output {
     std::string errors;
 };
 
-// Runs the real program in the folder to the end of its input, and expects it to end with `exitCode`.
+// Runs the real program in the folder to the end of its input, and expects it to end with `exitCode`. The `runner`,
+// when given, is the command that runs it, as a shell would.
 Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const std::vector<std::string>& requests,
-             const char* options = "", const char* outputs = ">replies 2>errors", int exitCode = 0) {
+             const char* options = "", const char* outputs = ">replies 2>errors", int exitCode = 0,
+             const std::string& runner = "") {
     std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
-    const std::string command = format("cd '{0}' && '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
-                                       ENGINE_DRIVER, dataDir, options, outputs);
+    const std::string command = format("cd '{0}' && {5} '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
+                                       ENGINE_DRIVER, dataDir, options, outputs, runner);
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitCode) << "status " << status;
 
@@ -50,8 +52,8 @@ Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const
 }
 
 Output run(const test::TempFolder& folder, const std::vector<std::string>& requests, const char* options = "",
-           const char* outputs = ">replies 2>errors", int exitCode = 0) {
-    return runOn(folder.path(), ".", requests, options, outputs, exitCode);
+           const char* outputs = ">replies 2>errors", int exitCode = 0, const std::string& runner = "") {
+    return runOn(folder.path(), ".", requests, options, outputs, exitCode, runner);
 }
 
 std::vector<std::string> repliesTo(const std::vector<std::string>& requests) {
@@ -271,17 +273,19 @@ private:
 // Each program writes the stores whole from what it holds, so a second one on the folder would undo the first's counts.
 TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
     const test::TempFolder folder;
-    const auto expectRefusal = [&](const std::string& said) {
+    const auto expectRefusal = [&](const std::string& said, const std::string& runner = "") {
         const auto stored = storedIn(folder);
-        const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1);
+        const Output refused = run(folder, ONE_HAND, "", ">replies 2>errors", 1, runner);
         EXPECT_THAT(refused.replies, testing::IsEmpty());
         EXPECT_EQ(refused.errors, said);
         EXPECT_EQ(storedIn(folder), stored);
     };
+    const std::string inUse =
+        "engine-driver: the game or the engine driver is already running with the data folder .\n";
     {
         RunningDriver first(folder, "first");
         first.send(ONE_HAND);
-        expectRefusal("engine-driver: the data folder . is in use by the game or another engine-driver\n");
+        expectRefusal(inUse);
         // An earlier build, which locks only the lock file, is kept out too, and so is a copy on the machine that
         // serves the folder over a network file system.
         EXPECT_FALSE(test::EarlierBuildLock(folder.path()).isTaken());
@@ -292,7 +296,8 @@ TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
     // the lock file. Whoever that is may be gone, and the refusal tells how to free the folder.
     const std::string heldLockFile =
         "engine-driver: the data folder . is in use through its lock file ./tilvane.lock, by the game or the engine "
-        "driver on another machine, by an earlier version, or by a copy on another folder that shares the file\n"
+        "driver on another machine, by an earlier version, by a copy on another folder that shares the file through "
+        "hard links, or by a copy on this machine that reaches the folder through another mount, such as a FUSE mount\n"
         "engine-driver: if none of those is running, removing ./tilvane.lock frees the folder\n";
     {
         const test::EarlierBuildLock earlier(folder.path());
@@ -303,6 +308,9 @@ TEST(EngineDriver, LeavesAFolderThatAnotherProgramKeepsAlone) {
         const test::ServedLock served(folder.path());
         ASSERT_TRUE(served.isTaken());
         expectRefusal(heldLockFile);
+        // Where the folder cannot be locked, the holder may be a driver on this very folder, and removing the lock
+        // file would let a second one in.
+        expectRefusal(inUse, format("'{0}' --flock", WITHOUT_LOCKS));
     }
     run(folder, ONE_HAND);
     {
@@ -329,11 +337,11 @@ TEST(EngineDriver, KeepsToTheFolderItTookWhateverIsDoneToItsNames) {
         ASSERT_TRUE(std::filesystem::is_regular_file(lockFile));
         std::filesystem::remove(lockFile);
         // The second one is refused by the folder's lock before it would make the lock file again.
-        EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_THAT(runOn(home.path(), folder, count, "", ">replies 2>errors", 1).errors, HasSubstr("already running"));
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(lockFile)));
 
         std::filesystem::rename(folder, moved);
-        EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("is in use"));
+        EXPECT_THAT(runOn(home.path(), moved, count, "", ">replies 2>errors", 1).errors, HasSubstr("already running"));
         EXPECT_EQ(runOn(home.path(), folder, ONE_HAND).errors, "");
         first.send({R"({"cmd":"init_kyoku","params":[2]})", R"({"cmd":"action","params":["1A"]})"});
     }
@@ -360,10 +368,21 @@ TEST(EngineDriver, StartsWithItsStandardStreamsClosed) {
 }
 
 // Either is told at the start, since each failed save would tell only the verbose output, and the driver goes on. The
-// stores try each write all the same, and one that cannot be written fails each, which is no news then.
+// stores try each write all the same, and one that cannot be written fails each, which is no news then. So is a lock
+// file that can only be read, whose lock for reading lets in others that can only read it too. The permissions bind
+// the driver, root too, where they are what the case is about.
 TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     const test::TempFolder home;
     replaceFile(home.path() / "file", "");
+    const auto readOnly =
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+    const std::filesystem::path unwritable = home.path() / "unwritable";
+    std::filesystem::create_directory(unwritable);
+    std::filesystem::permissions(unwritable, readOnly | std::filesystem::perms::owner_exec);
+    const std::filesystem::path shared = home.path() / "shared";
+    replaceFile(shared / "tilvane.lock", "");
+    std::filesystem::permissions(shared / "tilvane.lock", readOnly);
+    const std::string bound = format("'{0}' --permissions", WITHOUT_LOCKS);
     const std::filesystem::path requests = home.path() / "requests";
     std::ofstream(requests) << join(ONE_HAND, "\n") << '\n' << R"({"cmd":"save"})" << '\n';
     const struct {
@@ -374,9 +393,15 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
     } cases[] = {
         {"a folder under a file", "", home.path() / "file/data",
          "engine-driver: the data folder cannot be written, so nothing will be kept: [^\n]*Not a directory\n"},
+        {"a folder that cannot be written", bound, unwritable,
+         "engine-driver: the data folder cannot be written, so nothing will be kept: [^\n]*Permission denied\n"},
         {"a file system without locks", format("'{0}'", WITHOUT_LOCKS), home.path() / "data",
          "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
          "[^\n]*No locks available\n"},
+        {"a lock file that can only be read", bound, shared,
+         "engine-driver: the lock file can only be read, so its locks keep out no program on another machine that "
+         "can only read it too, and perhaps none on this one through another mount: [^\n]*/shared/tilvane.lock: "
+         "Permission denied\n"},
     };
     for (const auto& [name, runner, folder, said] : cases) {
         SCOPED_TRACE(name);

@@ -90,10 +90,7 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
     if (const auto& held = lock.heldLockFile()) {
         throw std::runtime_error("engine-driver: " + tilvane::join(held->describe(dataDir), "\nengine-driver: "));
     }
-    if (lock.isHeldElsewhere()) {
-        throw std::runtime_error("engine-driver: the data folder " + dataDir +
-                                 " is in use by the game or another engine-driver");
-    }
+    if (lock.isHeldElsewhere()) throw std::runtime_error("engine-driver: " + DataFolderLock::describeInUse(dataDir));
     if (const auto& reason = lock.whyUnwritable()) {
         std::cerr << "engine-driver: the data folder cannot be written, so nothing will be kept: " << *reason << '\n';
     }
@@ -101,6 +98,11 @@ DataFolderLock ownDataDir(const std::string& dataDir) {
         std::cerr
             << "engine-driver: the data folder cannot be locked, so a second program on it would not be kept out: "
             << *reason << '\n';
+    }
+    if (const auto& reason = lock.whyLockFileUnwritable()) {
+        std::cerr << "engine-driver: the lock file can only be read, so its locks keep out no program on another "
+                     "machine that can only read it too, and perhaps none on this one through another mount: "
+                  << *reason << '\n';
     }
     return lock;
 }

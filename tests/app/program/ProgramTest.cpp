@@ -125,10 +125,10 @@ void expectToKeepOutAndBeKeptOutBy(const InstalledGame& game, const std::functio
         const OtherLock other(game.dataDir());
         ASSERT_TRUE(other.isTaken());
         const std::string said =
-            "tilvane: the data folder {0} is in use through its lock file {1}, by the game or "
-            "the engine driver on another machine, by an earlier version, or by a copy on another "
-            "folder that shares the file (--data-dir names another)\ntilvane: if none of those "
-            "is running, removing {1} frees the folder\n";
+            "tilvane: the data folder {0} is in use through its lock file {1}, by the game or the engine driver on "
+            "another machine, by an earlier version, by a copy on another folder that shares the file through hard "
+            "links, or by a copy on this machine that reaches the folder through another mount, such as a FUSE mount "
+            "(--data-dir names another)\ntilvane: if none of those is running, removing {1} frees the folder\n";
         // As the user's data folder is named, with a slash at its end.
         EXPECT_THAT(start({}).finish(), FieldsAre(1, format(said, (game.dataDir() / "").string(), lockFile.string())));
         std::vector<fs::path> left;
@@ -155,15 +155,24 @@ TEST_F(ProgramTest, KeepsOutAndIsKeptOutByALockOfTheLockFileAlone) {
 }
 
 // A copy made of hard links shares the lock file, which the refusal tells, and the ordinary refusal by a copy on this
-// machine advises removing nothing.
+// machine advises removing nothing. Nor does it where the folder cannot be locked, since the holder of its lock file
+// may then be a copy on this very folder.
 TEST_F(ProgramTest, SaysWhichLockKeepsItOut) {
     const fs::path copy = game.home() / "copy";
+    const std::string inUse = "tilvane: the game or the engine driver is already running with the data folder " +
+                              (game.dataDir() / "").string() + " (--data-dir names another)\n";
+    fs::create_directories(game.dataDir());
+    {
+        const ServedLock copyOnTheSameFolder(game.dataDir());
+        ASSERT_TRUE(copyOnTheSameFolder.isTaken());
+        EXPECT_THAT(Process({WITHOUT_LOCKS, "--flock", game.program()}, game.environment({NO_SCREEN})).finish(),
+                    FieldsAre(1, inUse));
+    }
     Process first = start({"--verbose"});
     first.waitUntil("the start", [&] { return first.timesSaid("onStageResize") > 0; });
     const auto [exitCode, output] = start({}).finish();
     EXPECT_EQ(exitCode, 1);
-    EXPECT_EQ(output, "tilvane: the game or the engine driver is already running with the data folder " +
-                          (game.dataDir() / "").string() + " (--data-dir names another)\n");
+    EXPECT_EQ(output, inUse);
 
     fs::create_directory(copy);
     for (const auto& entry : fs::directory_iterator(game.dataDir())) {
@@ -202,16 +211,41 @@ TEST_F(ProgramTest, StartsWithItsStandardStreamsClosed) {
 }
 
 // On a file system that has no locks a second copy could run on the folder, and the player is told, not only in the
-// debug output.
+// debug output. So is a lock file that another user left, and that can only be read: its lock for reading lets in
+// others that can only read it too. The permissions bind the game, root too, in that case.
 TEST_F(ProgramTest, SaysThatItsFolderCannotBeLockedAndPlays) {
-    Process process({WITHOUT_LOCKS, game.program(), "--verbose"}, game.environment({NO_SCREEN}));
-    process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
-    process.send(SIGTERM);
-    EXPECT_EQ(process.finish().exitCode, 0) << process.output();
-    EXPECT_THAT(process.output(),
-                testing::ContainsRegex("(^|\n)tilvane: the data folder cannot be locked, so a second "
-                                       "copy on it would not be kept out: [^\n]*No locks available\n"));
-    EXPECT_EQ(process.timesSaid("cannot be locked"), 1);
+    const fs::path lockFile = game.dataDir() / "tilvane.lock";
+    const struct {
+        const char* name;
+        Process::Words runner;
+        std::string said;
+        std::string once;
+    } cases[] = {
+        {"a file system without locks",
+         {WITHOUT_LOCKS},
+         "tilvane: the data folder cannot be locked, so a second copy on it would not be kept out: [^\n]*No locks "
+         "available",
+         "cannot be locked"},
+        {"a lock file that can only be read",
+         {WITHOUT_LOCKS, "--permissions"},
+         "tilvane: the lock file can only be read, so its locks keep out no copy on another machine that can only "
+         "read it too, and perhaps none on this one through another mount: " +
+             lockFile.string() + ": Permission denied",
+         "can only be read"},
+    };
+    replaceFile(lockFile, "");
+    fs::permissions(lockFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (const auto& [name, runner, said, once] : cases) {
+        SCOPED_TRACE(name);
+        Process::Words command = runner;
+        command.insert(command.end(), {game.program(), "--verbose"});
+        Process process(command, game.environment({NO_SCREEN}));
+        process.waitUntil("the start", [&] { return process.timesSaid("onStageResize") > 0; });
+        process.send(SIGTERM);
+        EXPECT_EQ(process.finish().exitCode, 0) << process.output();
+        EXPECT_THAT(process.output(), testing::ContainsRegex("(^|\n)" + said + "\n"));
+        EXPECT_EQ(process.timesSaid(once), 1);
+    }
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 #include <set>
 #include <sstream>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 
 #include "app/program/InstalledGame.h"
 #include "app/program/XServer.h"
 #include "base/DataFolderLock.h"
+#include "base/Descriptor.h"
 #include "base/File.h"
 #include "host/sdl/SdlPictureFiles.h"
 #include "support/FullDisk.h"
@@ -411,20 +414,23 @@ TEST_F(WindowTest, StartsWithAnIconOfAnySize) {
 
 // A browser that the game starts for a link may outlive it, and holds none of its locks: the next copy gets in.
 TEST_F(WindowTest, AProgramItStartsHoldsNoneOfItsLocks) {
-    // The one program on the path that opens links: it tells its process id, and stays.
+    // The one program on the path that opens links: it tells its process id, and stays until it takes the lock of
+    // the gate, which the test holds to its end, whatever way that comes. A tap too many starts a second one, which
+    // ends with the others however far it has come by then.
     const fs::path browser = game.home() / "xdg-open";
     const fs::path started = game.home() / "started";
-    replaceFile(browser, "#!/bin/sh\necho $$ >\"$HOME/started\"\nexec /bin/sleep 60\n");
+    const fs::path gate = game.home() / "gate";
+    const Descriptor gateHeld(open(gate.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    ASSERT_EQ(flock(gateHeld.get(), LOCK_EX), 0);
+    replaceFile(browser, "#!/bin/sh\necho $$ >\"$HOME/started\"\nexec /usr/bin/flock \"$HOME/gate\" /bin/true\n");
     fs::permissions(browser, fs::perms::owner_all);
     launch(game.program());
     process->waitUntil("the title", [&] { return std::ranges::count(screen.pixels(TITLE), 0xFFFF00U) > 1000; });
     tapUntil(HELP_BUTTON, "the browser", [&] { return fs::exists(started) && readFile(started).ends_with('\n'); });
     quit();
-    const pid_t running = std::stoi(readFile(started));
-    EXPECT_EQ(kill(running, 0), 0);
+    EXPECT_EQ(kill(std::stoi(readFile(started)), 0), 0);
     const DataFolderLock next(game.dataDir());
     EXPECT_FALSE(next.isHeldElsewhere());
-    kill(running, SIGKILL);
 }
 
 TEST_F(WindowTest, ReachesTheMenuThroughASymlinkWithoutAWord) {

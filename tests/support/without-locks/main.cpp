@@ -1,18 +1,36 @@
-// Runs the program that it is given, with its arguments, as on a file system that has no locks.
+// Runs the program that it is given, with its arguments, as on a file system that has no locks. With --flock, only
+// flock's locks are missing, as where a folder cannot be locked; with --permissions, no lock is, and the program is
+// bound by the permissions of files even as root.
 
 #include <cstdio>
+#include <cstring>
+#include <exception>
 
 #include <unistd.h>
 
 #include "support/Locks.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs("usage: without-locks PROGRAM [ARGUMENT...]\n", stderr);
+    int first = 1;
+    try {
+        if (argc > first && std::strcmp(argv[first], "--flock") == 0) {
+            tilvane::test::refuseFlocks();
+            ++first;
+        } else if (argc > first && std::strcmp(argv[first], "--permissions") == 0) {
+            tilvane::test::obeyPermissions();
+            ++first;
+        } else {
+            tilvane::test::refuseLocks();
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "without-locks: %s\n", error.what());
+        return 127;
+    }
+    if (argc <= first) {
+        std::fputs("usage: without-locks [--flock | --permissions] PROGRAM [ARGUMENT...]\n", stderr);
         return 2;
     }
-    tilvane::test::refuseLocks();
-    execv(argv[1], argv + 1);
-    std::perror(argv[1]);
+    execv(argv[first], argv + first);
+    std::perror(argv[first]);
     return 127;
 }
