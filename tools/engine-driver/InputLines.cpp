@@ -10,27 +10,16 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include "base/StopSignals.h"
+
 namespace tilvane::driver {
-namespace {
-
-// A script's background job starts with SIGINT ignored, which is no choice of its user's. Under nohup SIGHUP is.
-sigset_t stopSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    for (const int number : {SIGTERM, SIGHUP}) {
-        struct sigaction previous {};
-        if (sigaction(number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) sigaddset(&signals, number);
-    }
-    return signals;
-}
-
-}  // namespace
 
 // A signal held back stays pending, where the descriptor sees it, instead of being acted on. So there is no handler,
 // and none is lost however close to a wait it comes.
 InputLines::InputLines() {
-    const sigset_t signals = stopSignals();
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int number : stopSignals()) sigaddset(&signals, number);
     if (const int error = pthread_sigmask(SIG_BLOCK, &signals, nullptr)) {
         throw std::system_error(error, std::generic_category(), "pthread_sigmask");
     }
