@@ -1,18 +1,28 @@
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/Descriptor.h"
 #include "base/File.h"
 #include "base/Format.h"
 #include "support/FullDisk.h"
@@ -27,6 +37,97 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// Only a test that fails waits this long for a program, or for what it writes.
+constexpr std::chrono::seconds TIME_LIMIT{60};
+
+// A program that a test starts, in a process group of its own, so that the test can end it, and whatever it started,
+// when it does not end in time.
+class Child {
+public:
+    // Its standard input, output and error are given `streams`, where they are not -1, and ours otherwise.
+    explicit Child(std::vector<std::string> words, std::array<int, 3> streams = {-1, -1, -1}) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (int stream = 0; stream < 3; ++stream) {
+            if (streams[stream] >= 0) posix_spawn_file_actions_adddup2(&actions, streams[stream], stream);
+        }
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        if (const int error = posix_spawn(&mId, arguments[0], &actions, &attributes, arguments.data(), environ)) {
+            ADD_FAILURE() << words[0] << ": " << std::strerror(error);
+            mExitCode = 127;
+        }
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (!mExitCode) end();
+    }
+
+    bool hasEnded() {
+        if (int status = 0; !mExitCode && waitpid(mId, &status, WNOHANG) == mId) mExitCode = codeOf(status);
+        return mExitCode.has_value();
+    }
+
+    // Its exit code, or the negated number of the signal that ended it. One that is still running at the time limit
+    // fails the test, and is killed with all it started.
+    int wait() {
+        const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+        while (!hasEnded() && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+        if (!hasEnded()) {
+            ADD_FAILURE() << "still running after " << TIME_LIMIT.count() << " s";
+            end();
+        }
+        return *mExitCode;
+    }
+
+private:
+    static int codeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status); }
+
+    void end() {
+        ::kill(-mId, SIGKILL);
+        int status = 0;
+        waitpid(mId, &status, 0);
+        mExitCode = codeOf(status);
+    }
+
+    pid_t mId = -1;
+    std::optional<int> mExitCode;
+};
+
+// Its exit code, as Child::wait() gives it.
+int runShell(const std::string& command) {
+    return Child({"/bin/sh", "-c", command}).wait();
+}
+
+// What can be read from `from` until its end; a terminal's ends when nothing has it open any more. At the time limit
+// the test fails with what was read so far.
+std::string readToTheEnd(int from) {
+    std::string read;
+    const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+    for (;;) {
+        pollfd watched{.fd = from, .events = POLLIN, .revents = 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) == 0) {
+            ADD_FAILURE() << "no end after " << TIME_LIMIT.count() << " s";
+            return read;
+        }
+        std::array<char, 1 << 16> chunk;
+        const ssize_t count = ::read(from, chunk.data(), chunk.size());
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count <= 0) return read;
+        read.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+}
+
 struct Output {
     std::vector<std::string> replies;
     std::string errors;
@@ -38,8 +139,7 @@ Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const
     std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
     const std::string command = format("cd '{0}' && '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
                                        ENGINE_DRIVER, dataDir, options, outputs);
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitCode) << "status " << status;
+    EXPECT_EQ(runShell(command), exitCode);
 
     Output output{.errors = readFile(dir / "errors")};
     std::ifstream replies(dir / "replies");
@@ -162,23 +262,31 @@ public:
           mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
           mReaderId(folder.path() / (name + "-reader-pid")),
-          mExitCode(folder.path() / (name + "-exit")),
-          mInput(popen(format("cd '{0}' && {{ (sh -c '{8}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
-                              "echo $? >'{4}') 2>&1 >&3 3>&- | cat >'{5}' 3>&-; }} 3>&1 | "
-                              "sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{6}' '{7}'",
-                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mExitCode.string(),
-                              mErrors.string(), mReaderId.string(), mReplies.string(),
-                              ignored.empty() ? "" : "trap \"\" " + ignored + "; ")
-                           .c_str(),
-                       "w")) {}
+          mExitCode(folder.path() / (name + "-exit")) {
+        const std::string driver =
+            format("(sh -c '{0}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; echo $? >'{4}') 2>&1",
+                   ignored.empty() ? "" : "trap \"\" " + ignored + "; ", mProcessId.string(), ENGINE_DRIVER, dataDir,
+                   mExitCode.string());
+        const std::string reader =
+            format("sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{0}' '{1}'", mReaderId.string(), mReplies.string());
+        const std::string command = format("cd '{0}' && {{ {1} >&3 3>&- | cat >'{2}' 3>&-; }} 3>&1 | {3}",
+                                           folder.path().string(), driver, mErrors.string(), reader);
+        std::array<int, 2> input{};
+        if (pipe2(input.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
+        mShell = std::make_unique<Child>(std::vector<std::string>{"/bin/sh", "-c", command},
+                                         std::array<int, 3>{input[0], -1, -1});
+        close(input[0]);
+        mInput = fdopen(input[1], "w");
+    }
     ~RunningDriver() {
         if (mIsReaderStopped) resumeReader();
-        if (mInput) pclose(mInput);
+        finish();
     }
 
     // Ends its input, and returns its exit code once it has ended.
     int finish() {
-        if (mInput) pclose(std::exchange(mInput, nullptr));
+        if (mInput) std::fclose(std::exchange(mInput, nullptr));
+        mShell->wait();
         return exitCode();
     }
 
@@ -245,7 +353,8 @@ private:
     std::filesystem::path mProcessId;
     std::filesystem::path mReaderId;
     std::filesystem::path mExitCode;
-    FILE* mInput;
+    std::unique_ptr<Child> mShell;
+    FILE* mInput = nullptr;
     std::size_t mSent = 0;
     bool mIsReaderStopped = false;
 };
@@ -333,8 +442,7 @@ TEST(EngineDriver, StartsWithItsStandardStreamsClosed) {
         SCOPED_TRACE(streams);
         const std::string command =
             format("cd '{0}' && '{1}' --data-dir . --verbose {2}", folder.path().string(), ENGINE_DRIVER, streams);
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(runShell(command), 0);
         EXPECT_EQ(readFile(folder.path() / "tilvane.lock"), "");
     }
     EXPECT_THAT(run(folder, {R"({"cmd":"getSc","params":["kCompNum"]})"}).replies,
@@ -364,11 +472,13 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
         SCOPED_TRACE(name);
         const std::string command = format("{0} '{1}' --data-dir '{2}' <'{3}' 2>&1 >/dev/null", runner, ENGINE_DRIVER,
                                            folder.string(), requests.string());
-        FILE* output = popen(command.c_str(), "r");
-        std::string text;
-        for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
-        EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
-        EXPECT_THAT(text, testing::MatchesRegex(said));
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+        const Descriptor output(ends[0]);
+        Child child({"/bin/sh", "-c", command}, {-1, ends[1], -1});
+        close(ends[1]);
+        EXPECT_THAT(readToTheEnd(output.get()), testing::MatchesRegex(said));
+        EXPECT_EQ(child.wait(), 0);
     }
 }
 
