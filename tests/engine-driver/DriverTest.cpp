@@ -18,8 +18,10 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "base/Descriptor.h"
@@ -56,6 +58,7 @@ public:
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         if (const int error = posix_spawn(&mId, arguments[0], &actions, &attributes, arguments.data(), environ)) {
@@ -215,13 +218,13 @@ std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
     return files;
 }
 
-// The number of the system call that a process of ours waits in, "running" when it waits in none, or "" once it is
-// gone.
-std::string systemCallOf(pid_t process) {
+// The number of the system call that a process of ours waits in, then its arguments; "running" when it waits in none,
+// or nothing once it is gone.
+std::vector<std::string> systemCallOf(pid_t process) {
     std::ifstream file(format("/proc/{0}/syscall", process));
-    std::string number;
-    file >> number;
-    return number;
+    std::vector<std::string> call;
+    for (std::string word; file >> word;) call.push_back(word);
+    return call;
 }
 
 // The state of a process that is not ours, as ps shows it: 'T' while it is stopped, 'Z' once it has ended and its files
@@ -249,6 +252,9 @@ bool waitFor(Condition isMet) {
     return isMet();
 }
 
+// Whether a driver's standard error goes to a reader of its own, or to the reader of its replies, as with 2>&1.
+enum class Errors { ApartFromReplies, WithReplies };
+
 // A driver that reads its requests from us, for as long as we keep the pipe open.
 class RunningDriver {
 public:
@@ -257,7 +263,7 @@ public:
     // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone. It
     // starts with the `ignored` signals ignored.
     RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".",
-                  const std::string& ignored = "")
+                  const std::string& ignored = "", Errors errors = Errors::ApartFromReplies)
         : mReplies(folder.path() / (name + "-replies")),
           mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
@@ -269,8 +275,10 @@ public:
                    mExitCode.string());
         const std::string reader =
             format("sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{0}' '{1}'", mReaderId.string(), mReplies.string());
-        const std::string command = format("cd '{0}' && {{ {1} >&3 3>&- | cat >'{2}' 3>&-; }} 3>&1 | {3}",
-                                           folder.path().string(), driver, mErrors.string(), reader);
+        const std::string command = errors == Errors::WithReplies
+                                        ? format("cd '{0}' && {1} | {2}", folder.path().string(), driver, reader)
+                                        : format("cd '{0}' && {{ {1} >&3 3>&- | cat >'{2}' 3>&-; }} 3>&1 | {3}",
+                                                 folder.path().string(), driver, mErrors.string(), reader);
         std::array<int, 2> input{};
         if (pipe2(input.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
         mShell = std::make_unique<Child>(std::vector<std::string>{"/bin/sh", "-c", command},
@@ -299,6 +307,7 @@ public:
     // Its errors, then its replies, so far.
     std::string output() const { return soFar(mErrors) + soFar(mReplies); }
     std::string replies() const { return soFar(mReplies); }
+    std::string errors() const { return soFar(mErrors); }
 
     // Returns once all are answered.
     void send(const std::vector<std::string>& requests) {
@@ -309,6 +318,7 @@ public:
 
     // Returns once all are sent, answered or not.
     void post(const std::vector<std::string>& requests) {
+        mWrittenBeforePost = written();
         for (const std::string& request : requests) std::fputs((request + '\n').c_str(), mInput);
         std::fflush(mInput);
         mSent += requests.size();
@@ -317,10 +327,26 @@ public:
     pid_t processId() const { return std::stoi(readFile(mProcessId)); }
     void kill(int signal = SIGKILL) const { ::kill(processId(), signal); }
 
-    // Returns once it waits in writing a reply, which it does while the reader of its replies is stopped and the pipe
-    // is full.
+    // Returns once it waits in writing the reply to what was posted last, which it does while the reader of its
+    // replies is stopped and the reply is larger than a pipe holds: in a write that blocks, or in a wait for room once
+    // it has written some.
     void waitUntilWriting() const {
-        ASSERT_TRUE(waitFor([&] { return systemCallOf(processId()) == std::to_string(SYS_write); }));
+        ASSERT_TRUE(waitFor([&] {
+            const std::vector<std::string> call = systemCallOf(processId());
+            return isCallOf(call, SYS_write) || (isAWait(call) && written() > mWrittenBeforePost);
+        }));
+    }
+
+    // Returns once it waits with a time limit, as it does only after a signal to stop, or once it has ended.
+    void waitUntilStopping() const {
+        ASSERT_TRUE(waitFor([&] {
+            const std::vector<std::string> call = systemCallOf(processId());
+            if (call.empty()) return true;
+            if (!isAWait(call) || call.size() < 4) return false;
+            // The limit of poll, in milliseconds, or ppoll's pointer to it.
+            const auto limit = std::stoull(call[3], nullptr, 16);
+            return isCallOf(call, SYS_ppoll) ? limit != 0 : static_cast<int>(limit) > 0;
+        }));
     }
 
     // The reader of its replies is stopped, once this returns, until it is resumed.
@@ -341,11 +367,37 @@ public:
     }
 
 private:
-    pid_t readerId() const { return std::stoi(readFile(mReaderId)); }
+    static bool isCallOf(const std::vector<std::string>& call, long number) {
+        return !call.empty() && call[0] == std::to_string(number);
+    }
 
+    static bool isAWait(const std::vector<std::string>& call) {
+#ifdef SYS_poll
+        if (isCallOf(call, SYS_poll)) return true;
+#endif
+        return isCallOf(call, SYS_ppoll);
+    }
+
+    pid_t readerId() const {
+        return std::stoi(readFile(mReaderId));
+    }
+
+    // The bytes that it has written so far, to any file; none before it has started.
+    std::uint64_t written() const {
+        if (!soFar(mProcessId).ends_with('\n')) return 0;
+        std::ifstream file(format("/proc/{0}/io", processId()));
+        std::string name;
+        for (std::uint64_t count = 0; file >> name >> count;) {
+            if (name == "wchar:") return count;
+        }
+        return 0;
+    }
+
+    // The errors that come with the replies are no answers.
     std::size_t answered() const {
         const std::string replies = soFar(mReplies);
-        return static_cast<std::size_t>(std::count(replies.begin(), replies.end(), '\n'));
+        return static_cast<std::size_t>(std::count(replies.begin(), replies.end(), '\n')) -
+               static_cast<std::size_t>(timesIn(replies, "engine-driver: "));
     }
 
     std::filesystem::path mReplies;
@@ -356,6 +408,7 @@ private:
     std::unique_ptr<Child> mShell;
     FILE* mInput = nullptr;
     std::size_t mSent = 0;
+    std::uint64_t mWrittenBeforePost = 0;
     bool mIsReaderStopped = false;
 };
 
@@ -537,7 +590,7 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
                       ending.isRoomAtTheEnd ? 0 : 1)
                 << name;
         }
-        EXPECT_EQ(timesIn(output, "a reply could not be written"), ending.isReplyLost ? 1 : 0);
+        EXPECT_EQ(timesIn(output, "engine-driver: a reply could not be written"), ending.isReplyLost ? 1 : 0);
         EXPECT_EQ(exitCode, ending.isRoomAtTheEnd && !ending.isReplyLost ? 0 : 1) << output;
         if (ending.isRoomAtTheEnd) {
             EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 2,"));
@@ -571,6 +624,178 @@ TEST(EngineDriver, AnswersTheRequestInHandBeforeASignalEndsIt) {
         last.replace(named, key.size(), "…"),
         R"({"result":false,"engineState":"wait_init_game","messages":["設定失敗。Keyがありません:…"],"prompts":[]})"
         "\n");
+}
+
+// A reader that takes no more of a reply must not keep a signal to stop from ending the driver, nor leave it to be
+// killed with the stores unwritten: they are written at once, and the reply waits for a second more, or until a second
+// signal. That holds too when its errors wait for the same reader.
+TEST(EngineDriver, EndsWhenASignalComesWhileNobodyReadsItsReply) {
+    const auto bySignal = [](int signal) { return [signal](RunningDriver& driver) { driver.kill(signal); }; };
+    // Both come while it is stopped, so that they are taken together, and the second cannot come too late.
+    const auto byTwoSignals = [](RunningDriver& driver) {
+        driver.kill(SIGSTOP);
+        ASSERT_TRUE(waitFor([&] { return stateOf(driver.processId()) == 'T'; }));
+        driver.kill(SIGTERM);
+        driver.kill(SIGHUP);
+        driver.kill(SIGCONT);
+    };
+    // Killed once it has taken the signal, it has written the stores all the same. Had the test come too late, it would
+    // have ended by itself.
+    const auto byAKillAfterSIGTERM = [](RunningDriver& driver) {
+        driver.kill(SIGTERM);
+        driver.waitUntilStopping();
+        driver.kill(SIGKILL);
+    };
+    const std::string lost = "engine-driver: a reply could not be written: ";
+    const std::string lostAfterASecond = lost + "its reader took no more of it for a second after the signal to stop\n";
+    const struct {
+        const char* name;
+        std::function<void(RunningDriver&)> stop;
+        Errors errors;
+        std::optional<int> exitCode;
+        std::optional<std::string> said;
+    } cases[] = {
+        {"SIGTERM", bySignal(SIGTERM), Errors::ApartFromReplies, 1, lostAfterASecond},
+        {"SIGINT", bySignal(SIGINT), Errors::ApartFromReplies, 1, lostAfterASecond},
+        {"SIGHUP", bySignal(SIGHUP), Errors::ApartFromReplies, 1, lostAfterASecond},
+        {"a second signal", byTwoSignals, Errors::ApartFromReplies, 1,
+         lost + "a second signal to stop came while it waited for its reader\n"},
+        {"SIGKILL after SIGTERM", byAKillAfterSIGTERM, Errors::ApartFromReplies, std::nullopt, std::nullopt},
+        {"SIGTERM with the errors read by the reader of the replies", bySignal(SIGTERM), Errors::WithReplies, 1,
+         std::nullopt},
+    };
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(ending.name);
+        const test::TempFolder folder;
+        RunningDriver driver(folder, "driver", ".", "", ending.errors);
+        driver.send({ONE_HAND.begin(), ONE_HAND.end() - 1});
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+        driver.send({ONE_HAND.back()});
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+        driver.stopReader();
+        // The reply names the key, and is larger than a pipe holds.
+        driver.post({R"({"cmd":"setS","params":[")" + std::string(2'000'000, 'k') + R"(",1]})"});
+        driver.waitUntilWriting();
+        ending.stop(driver);
+
+        const int exitCode = driver.exitCode();
+        if (ending.exitCode) {
+            EXPECT_EQ(exitCode, *ending.exitCode);
+        }
+        EXPECT_THAT(driver.output(), HasSubstr("engine-driver: ./Score.json could not be written, so it is kept"));
+        EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 1,"));
+        if (ending.said) {
+            EXPECT_THAT(driver.errors(), testing::EndsWith(*ending.said));
+        }
+    }
+}
+
+// What the driver is given as its output, and the other end of it, from which the test reads.
+struct OutputEnds {
+    Descriptor theirs;
+    Descriptor ours;
+};
+
+OutputEnds nonBlocking(OutputEnds ends) {
+    fcntl(ends.theirs.get(), F_SETFL, fcntl(ends.theirs.get(), F_GETFL) | O_NONBLOCK);
+    return ends;
+}
+
+OutputEnds aPipe() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+    return {Descriptor(ends[1]), Descriptor(ends[0])};
+}
+
+OutputEnds aSocket() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+    return {Descriptor(ends[1]), Descriptor(ends[0])};
+}
+
+// Raw, so that it writes the line ends as they are.
+OutputEnds aTerminal() {
+    Descriptor master(open("/dev/ptmx", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    EXPECT_TRUE(master.isOpen() && grantpt(master.get()) == 0 && unlockpt(master.get()) == 0);
+    Descriptor terminal(open(ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    termios settings{};
+    tcgetattr(terminal.get(), &settings);
+    cfmakeraw(&settings);
+    tcsetattr(terminal.get(), TCSANOW, &settings);
+    return {std::move(terminal), std::move(master)};
+}
+
+// What `writer` writes into `from`, a little at a time with a pause after each, until it has ended. At the time limit
+// the test fails with what was read so far.
+std::string readSlowly(int from, Child& writer) {
+    fcntl(from, F_SETFL, fcntl(from, F_GETFL) | O_NONBLOCK);
+    std::string read;
+    const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+    for (;;) {
+        // Asked before reading, so that what it wrote before its end is all read.
+        const bool hasEnded = writer.hasEnded();
+        std::array<char, 4096> chunk;
+        for (ssize_t count = 0; (count = ::read(from, chunk.data(), chunk.size())) > 0;) {
+            read.append(chunk.data(), static_cast<std::size_t>(count));
+            if (!hasEnded) break;
+        }
+        if (hasEnded) return read;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "no end after " << TIME_LIMIT.count() << " s";
+            return read;
+        }
+        usleep(1000);
+    }
+}
+
+// A parent may hand the driver an output that it made non-blocking, as some runtimes do with their own. Each reply is
+// written whole all the same, whatever the output is and however slowly it is read, and the output's open file, which
+// the parent shares, keeps its flags.
+TEST(EngineDriver, WritesEachReplyWholeToWhateverItsOutputIs) {
+    const test::TempFolder folder;
+    // Each reply names its key, and so tells which request it answers.
+    std::string requests;
+    std::string replies;
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = std::to_string(i) + std::string(10'000, static_cast<char>('a' + i % 26));
+        requests += std::string(R"({"cmd":"setS","params":[")") + key + R"(",1]})" + '\n' + HAND + '\n';
+        replies += std::string(R"({"result":false,"engineState":"wait_init","messages":["設定失敗。Keyがありません:)") +
+                   key + R"("],"prompts":[]})" + '\n' + READING + '\n';
+    }
+    replaceFile(folder.path() / "requests", requests);
+    const std::filesystem::path file = folder.path() / "replies";
+    const struct {
+        const char* name;
+        std::function<OutputEnds()> make;
+    } outputs[] = {
+        {"a non-blocking pipe", [] { return nonBlocking(aPipe()); }},
+        {"a pipe", aPipe},
+        {"a non-blocking socket", [] { return nonBlocking(aSocket()); }},
+        {"a non-blocking terminal", [] { return nonBlocking(aTerminal()); }},
+        {"the master side of a non-blocking terminal",
+         [] {
+             OutputEnds ends = aTerminal();
+             std::swap(ends.theirs, ends.ours);
+             return nonBlocking(std::move(ends));
+         }},
+        {"a file",
+         [&] { return OutputEnds{Descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))}; }},
+    };
+    for (const auto& [name, make] : outputs) {
+        SCOPED_TRACE(name);
+        const OutputEnds ends = make();
+        const int flags = fcntl(ends.theirs.get(), F_GETFL);
+        const Descriptor input(open((folder.path() / "requests").c_str(), O_RDONLY | O_CLOEXEC));
+        const Descriptor errors(
+            open((folder.path() / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        Child driver({ENGINE_DRIVER, "--data-dir", folder.path() / "data"},
+                     {input.get(), ends.theirs.get(), errors.get()});
+        const std::string read = ends.ours.isOpen() ? readSlowly(ends.ours.get(), driver) : "";
+        EXPECT_EQ(driver.wait(), 0);
+        EXPECT_EQ(ends.ours.isOpen() ? read : readFile(file), replies);
+        EXPECT_EQ(fcntl(ends.theirs.get(), F_GETFL), flags);
+        EXPECT_EQ(readFile(folder.path() / "errors"), "");
+    }
 }
 
 // Under nohup SIGHUP is ignored by the user's choice, and SIGTERM may be. A script's background job is given SIGINT
