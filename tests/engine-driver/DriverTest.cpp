@@ -317,9 +317,9 @@ public:
     }
 
     // Returns once all are sent, answered or not.
-    void post(const std::vector<std::string>& requests) {
+    void post(const std::vector<std::string>& requests, const std::string& lineEnd = "\n") {
         mWrittenBeforePost = written();
-        for (const std::string& request : requests) std::fputs((request + '\n').c_str(), mInput);
+        for (const std::string& request : requests) std::fputs((request + lineEnd).c_str(), mInput);
         std::fflush(mInput);
         mSent += requests.size();
     }
@@ -540,6 +540,13 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
 // there is room, as the game's close does, and otherwise named as lost, and the driver fails then.
 TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     const auto byTheEndOfItsInput = [](RunningDriver& driver) { return driver.finish(); };
+    // The last line of the input may lack its end, and is answered all the same.
+    const auto byTheEndOfItsInputInALine = [](RunningDriver& driver) {
+        driver.post({R"({"cmd":"getS","params":["gSpeed"]})"}, "");
+        const int exitCode = driver.finish();
+        EXPECT_THAT(driver.replies(), testing::EndsWith("\"value\":200}\n"));
+        return exitCode;
+    };
     // While it waits for a line.
     const auto bySignal = [](int signal) {
         return [signal](RunningDriver& driver) {
@@ -560,6 +567,7 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     } cases[] = {
         {"the end of the input", byTheEndOfItsInput, true, false},
         {"the end of the input with no room", byTheEndOfItsInput, false, false},
+        {"the end of the input in a line", byTheEndOfItsInputInALine, true, false},
         {"SIGTERM", bySignal(SIGTERM), true, false},
         {"SIGINT", bySignal(SIGINT), true, false},
         {"SIGHUP", bySignal(SIGHUP), true, false},
