@@ -1,20 +1,32 @@
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include "base/Descriptor.h"
 #include "base/File.h"
 #include "base/Format.h"
 #include "support/FullDisk.h"
@@ -29,6 +41,98 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// Only a test that fails waits this long for a program, or for what it writes.
+constexpr std::chrono::seconds TIME_LIMIT{60};
+
+// A program that a test starts, in a process group of its own, so that the test can end it, and whatever it started,
+// when it does not end in time.
+class Child {
+public:
+    // Its standard input, output and error are given `streams`, where they are not -1, and ours otherwise.
+    explicit Child(std::vector<std::string> words, std::array<int, 3> streams = {-1, -1, -1}) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        for (int stream = 0; stream < 3; ++stream) {
+            if (streams[stream] >= 0) posix_spawn_file_actions_adddup2(&actions, streams[stream], stream);
+        }
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        if (const int error = posix_spawn(&mId, arguments[0], &actions, &attributes, arguments.data(), environ)) {
+            ADD_FAILURE() << words[0] << ": " << std::strerror(error);
+            mExitCode = 127;
+        }
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (!mExitCode) end();
+    }
+
+    bool hasEnded() {
+        if (int status = 0; !mExitCode && waitpid(mId, &status, WNOHANG) == mId) mExitCode = codeOf(status);
+        return mExitCode.has_value();
+    }
+
+    // Its exit code, or the negated number of the signal that ended it. One that is still running at the time limit
+    // fails the test, and is killed with all it started.
+    int wait() {
+        const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+        while (!hasEnded() && std::chrono::steady_clock::now() < deadline) usleep(10'000);
+        if (!hasEnded()) {
+            ADD_FAILURE() << "still running after " << TIME_LIMIT.count() << " s";
+            end();
+        }
+        return *mExitCode;
+    }
+
+private:
+    static int codeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status); }
+
+    void end() {
+        ::kill(-mId, SIGKILL);
+        int status = 0;
+        waitpid(mId, &status, 0);
+        mExitCode = codeOf(status);
+    }
+
+    pid_t mId = -1;
+    std::optional<int> mExitCode;
+};
+
+// Its exit code, as Child::wait() gives it.
+int runShell(const std::string& command) {
+    return Child({"/bin/sh", "-c", command}).wait();
+}
+
+// What can be read from `from` until its end; a terminal's ends when nothing has it open any more. At the time limit
+// the test fails with what was read so far.
+std::string readToTheEnd(int from) {
+    std::string read;
+    const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+    for (;;) {
+        pollfd watched{.fd = from, .events = POLLIN, .revents = 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&watched, 1, static_cast<int>(left.count())) == 0) {
+            ADD_FAILURE() << "no end after " << TIME_LIMIT.count() << " s";
+            return read;
+        }
+        std::array<char, 1 << 16> chunk;
+        const ssize_t count = ::read(from, chunk.data(), chunk.size());
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count <= 0) return read;
+        read.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+}
+
 struct Output {
     std::vector<std::string> replies;
     std::string errors;
@@ -42,8 +146,7 @@ Output runOn(const std::filesystem::path& dir, const std::string& dataDir, const
     std::ofstream(dir / "requests") << join(requests, "\n") << '\n';
     const std::string command = format("cd '{0}' && {5} '{1}' --data-dir '{2}' {3} <requests {4}", dir.string(),
                                        ENGINE_DRIVER, dataDir, options, outputs, runner);
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == exitCode) << "status " << status;
+    EXPECT_EQ(runShell(command), exitCode);
 
     Output output{.errors = readFile(dir / "errors")};
     std::ifstream replies(dir / "replies");
@@ -111,11 +214,13 @@ int timesIn(const std::string& text, const std::string& part) {
 
 // Runs a shell command to its end, and gives its exit code and what it wrote to its standard output.
 std::pair<int, std::string> outputOf(const std::string& command) {
-    FILE* output = popen(command.c_str(), "r");
-    std::string text;
-    for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
-    const int status = pclose(output);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+    std::array<int, 2> pipe{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
+    Child shell({"/bin/sh", "-c", command}, {-1, pipe[1], -1});
+    ::close(pipe[1]);
+    std::string text = readToTheEnd(pipe[0]);
+    ::close(pipe[0]);
+    return {shell.wait(), text};
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
@@ -135,13 +240,13 @@ std::map<std::string, std::string> storedIn(const test::TempFolder& folder) {
     return files;
 }
 
-// The number of the system call that a process of ours waits in, "running" when it waits in none, or "" once it is
-// gone.
-std::string systemCallOf(pid_t process) {
+// The number of the system call that a process of ours waits in, then its arguments; "running" when it waits in none,
+// or nothing once it is gone.
+std::vector<std::string> systemCallOf(pid_t process) {
     std::ifstream file(format("/proc/{0}/syscall", process));
-    std::string number;
-    file >> number;
-    return number;
+    std::vector<std::string> call;
+    for (std::string word; file >> word;) call.push_back(word);
+    return call;
 }
 
 // The state of a process that is not ours, as ps shows it: 'T' while it is stopped, 'Z' once it has ended and its files
@@ -169,6 +274,9 @@ bool waitFor(Condition isMet) {
     return isMet();
 }
 
+// Whether a driver's standard error goes to a reader of its own, or to the reader of its replies, as with 2>&1.
+enum class Errors { ApartFromReplies, WithReplies };
+
 // A driver that reads its requests from us, for as long as we keep the pipe open.
 class RunningDriver {
 public:
@@ -177,28 +285,38 @@ public:
     // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone. It
     // starts with the `ignored` signals ignored.
     RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".",
-                  const std::string& ignored = "")
+                  const std::string& ignored = "", Errors errors = Errors::ApartFromReplies)
         : mReplies(folder.path() / (name + "-replies")),
           mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
           mReaderId(folder.path() / (name + "-reader-pid")),
-          mExitCode(folder.path() / (name + "-exit")),
-          mInput(popen(format("cd '{0}' && {{ (sh -c '{8}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
-                              "echo $? >'{4}') 2>&1 >&3 3>&- | cat >'{5}' 3>&-; }} 3>&1 | "
-                              "sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{6}' '{7}'",
-                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mExitCode.string(),
-                              mErrors.string(), mReaderId.string(), mReplies.string(),
-                              ignored.empty() ? "" : "trap \"\" " + ignored + "; ")
-                           .c_str(),
-                       "w")) {}
+          mExitCode(folder.path() / (name + "-exit")) {
+        const std::string driver =
+            format("(sh -c '{0}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; echo $? >'{4}') 2>&1",
+                   ignored.empty() ? "" : "trap \"\" " + ignored + "; ", mProcessId.string(), ENGINE_DRIVER, dataDir,
+                   mExitCode.string());
+        const std::string reader =
+            format("sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{0}' '{1}'", mReaderId.string(), mReplies.string());
+        const std::string command = errors == Errors::WithReplies
+                                        ? format("cd '{0}' && {1} | {2}", folder.path().string(), driver, reader)
+                                        : format("cd '{0}' && {{ {1} >&3 3>&- | cat >'{2}' 3>&-; }} 3>&1 | {3}",
+                                                 folder.path().string(), driver, mErrors.string(), reader);
+        std::array<int, 2> input{};
+        if (pipe2(input.data(), O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe2");
+        mShell = std::make_unique<Child>(std::vector<std::string>{"/bin/sh", "-c", command},
+                                         std::array<int, 3>{input[0], -1, -1});
+        close(input[0]);
+        mInput = fdopen(input[1], "w");
+    }
     ~RunningDriver() {
         if (mIsReaderStopped) resumeReader();
-        if (mInput) pclose(mInput);
+        finish();
     }
 
     // Ends its input, and returns its exit code once it has ended.
     int finish() {
-        if (mInput) pclose(std::exchange(mInput, nullptr));
+        if (mInput) std::fclose(std::exchange(mInput, nullptr));
+        mShell->wait();
         return exitCode();
     }
 
@@ -211,6 +329,7 @@ public:
     // Its errors, then its replies, so far.
     std::string output() const { return soFar(mErrors) + soFar(mReplies); }
     std::string replies() const { return soFar(mReplies); }
+    std::string errors() const { return soFar(mErrors); }
 
     // Returns once all are answered.
     void send(const std::vector<std::string>& requests) {
@@ -220,8 +339,9 @@ public:
     }
 
     // Returns once all are sent, answered or not.
-    void post(const std::vector<std::string>& requests) {
-        for (const std::string& request : requests) std::fputs((request + '\n').c_str(), mInput);
+    void post(const std::vector<std::string>& requests, const std::string& lineEnd = "\n") {
+        mWrittenBeforePost = written();
+        for (const std::string& request : requests) std::fputs((request + lineEnd).c_str(), mInput);
         std::fflush(mInput);
         mSent += requests.size();
     }
@@ -229,10 +349,26 @@ public:
     pid_t processId() const { return std::stoi(readFile(mProcessId)); }
     void kill(int signal = SIGKILL) const { ::kill(processId(), signal); }
 
-    // Returns once it waits in writing a reply, which it does while the reader of its replies is stopped and the pipe
-    // is full.
+    // Returns once it waits in writing the reply to what was posted last, which it does while the reader of its
+    // replies is stopped and the reply is larger than a pipe holds: in a write that blocks, or in a wait for room once
+    // it has written some.
     void waitUntilWriting() const {
-        ASSERT_TRUE(waitFor([&] { return systemCallOf(processId()) == std::to_string(SYS_write); }));
+        ASSERT_TRUE(waitFor([&] {
+            const std::vector<std::string> call = systemCallOf(processId());
+            return isCallOf(call, SYS_write) || (isAWait(call) && written() > mWrittenBeforePost);
+        }));
+    }
+
+    // Returns once it waits with a time limit, as it does only after a signal to stop, or once it has ended.
+    void waitUntilStopping() const {
+        ASSERT_TRUE(waitFor([&] {
+            const std::vector<std::string> call = systemCallOf(processId());
+            if (call.empty()) return true;
+            if (!isAWait(call) || call.size() < 4) return false;
+            // The limit of poll, in milliseconds, or ppoll's pointer to it.
+            const auto limit = std::stoull(call[3], nullptr, 16);
+            return isCallOf(call, SYS_ppoll) ? limit != 0 : static_cast<int>(limit) > 0;
+        }));
     }
 
     // The reader of its replies is stopped, once this returns, until it is resumed.
@@ -253,11 +389,37 @@ public:
     }
 
 private:
-    pid_t readerId() const { return std::stoi(readFile(mReaderId)); }
+    static bool isCallOf(const std::vector<std::string>& call, long number) {
+        return !call.empty() && call[0] == std::to_string(number);
+    }
 
+    static bool isAWait(const std::vector<std::string>& call) {
+#ifdef SYS_poll
+        if (isCallOf(call, SYS_poll)) return true;
+#endif
+        return isCallOf(call, SYS_ppoll);
+    }
+
+    pid_t readerId() const {
+        return std::stoi(readFile(mReaderId));
+    }
+
+    // The bytes that it has written so far, to any file; none before it has started.
+    std::uint64_t written() const {
+        if (!soFar(mProcessId).ends_with('\n')) return 0;
+        std::ifstream file(format("/proc/{0}/io", processId()));
+        std::string name;
+        for (std::uint64_t count = 0; file >> name >> count;) {
+            if (name == "wchar:") return count;
+        }
+        return 0;
+    }
+
+    // The errors that come with the replies are no answers.
     std::size_t answered() const {
         const std::string replies = soFar(mReplies);
-        return static_cast<std::size_t>(std::count(replies.begin(), replies.end(), '\n'));
+        return static_cast<std::size_t>(std::count(replies.begin(), replies.end(), '\n')) -
+               static_cast<std::size_t>(timesIn(replies, "engine-driver: "));
     }
 
     std::filesystem::path mReplies;
@@ -265,8 +427,10 @@ private:
     std::filesystem::path mProcessId;
     std::filesystem::path mReaderId;
     std::filesystem::path mExitCode;
-    FILE* mInput;
+    std::unique_ptr<Child> mShell;
+    FILE* mInput = nullptr;
     std::size_t mSent = 0;
+    std::uint64_t mWrittenBeforePost = 0;
     bool mIsReaderStopped = false;
 };
 
@@ -359,8 +523,7 @@ TEST(EngineDriver, StartsWithItsStandardStreamsClosed) {
         SCOPED_TRACE(streams);
         const std::string command =
             format("cd '{0}' && '{1}' --data-dir . --verbose {2}", folder.path().string(), ENGINE_DRIVER, streams);
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        EXPECT_EQ(runShell(command), 0);
         EXPECT_EQ(readFile(folder.path() / "tilvane.lock"), "");
     }
     EXPECT_THAT(run(folder, {R"({"cmd":"getSc","params":["kCompNum"]})"}).replies,
@@ -407,11 +570,13 @@ TEST(EngineDriver, SaysOnceThatAFolderCannotBeWrittenOrLocked) {
         SCOPED_TRACE(name);
         const std::string command = format("{0} '{1}' --data-dir '{2}' <'{3}' 2>&1 >/dev/null", runner, ENGINE_DRIVER,
                                            folder.string(), requests.string());
-        FILE* output = popen(command.c_str(), "r");
-        std::string text;
-        for (int c = 0; (c = std::fgetc(output)) != EOF;) text += static_cast<char>(c);
-        EXPECT_EQ(WEXITSTATUS(pclose(output)), 0);
-        EXPECT_THAT(text, testing::MatchesRegex(said));
+        std::array<int, 2> ends{};
+        ASSERT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+        const Descriptor output(ends[0]);
+        Child child({"/bin/sh", "-c", command}, {-1, ends[1], -1});
+        close(ends[1]);
+        EXPECT_THAT(readToTheEnd(output.get()), testing::MatchesRegex(said));
+        EXPECT_EQ(child.wait(), 0);
     }
 }
 
@@ -559,6 +724,17 @@ TEST(EngineDriver, AnswersAChangeThatAFullDiskKeptFromItsFileAsMadeAndNamesTheFi
 // driver fails then.
 TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     const auto byTheEndOfItsInput = [](RunningDriver& driver) { return driver.finish(); };
+    // The last line of the input may lack its end, and is answered all the same.
+    const auto byTheEndOfItsInputInALine = [](RunningDriver& driver) {
+        driver.post({R"({"cmd":"getS","params":["gSpeed"]})"}, "");
+        const int exitCode = driver.finish();
+        const std::vector<std::string> replies = linesOf(driver.replies());
+        EXPECT_THAT(replies, testing::Not(testing::IsEmpty()));
+        if (!replies.empty()) {
+            EXPECT_THAT(replies.back(), HasSubstr(R"("value":200)"));
+        }
+        return exitCode;
+    };
     // While it waits for a line.
     const auto bySignal = [](int signal) {
         return [signal](RunningDriver& driver) {
@@ -579,6 +755,7 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
     } cases[] = {
         {"the end of the input", byTheEndOfItsInput, true, false},
         {"the end of the input with no room", byTheEndOfItsInput, false, false},
+        {"the end of the input in a line", byTheEndOfItsInputInALine, true, false},
         {"SIGTERM", bySignal(SIGTERM), true, false},
         {"SIGINT", bySignal(SIGINT), true, false},
         {"SIGHUP", bySignal(SIGHUP), true, false},
@@ -611,7 +788,7 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
                       ending.isRoomAtTheEnd ? 0 : 1)
                 << name;
         }
-        EXPECT_EQ(timesIn(output, "a reply could not be written"), ending.isReplyLost ? 1 : 0);
+        EXPECT_EQ(timesIn(output, "engine-driver: a reply could not be written"), ending.isReplyLost ? 1 : 0);
         EXPECT_EQ(exitCode, ending.isRoomAtTheEnd && !ending.isReplyLost ? 0 : 1) << output;
         if (ending.isRoomAtTheEnd) {
             EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 2,"));
@@ -645,6 +822,178 @@ TEST(EngineDriver, AnswersTheRequestInHandBeforeASignalEndsIt) {
         last.replace(named, key.size(), "…"),
         R"({"result":false,"engineState":"wait_init_game","messages":["設定失敗。Keyがありません:…"],"prompts":[]})"
         "\n");
+}
+
+// A reader that takes no more of a reply must not keep a signal to stop from ending the driver, nor leave it to be
+// killed with the stores unwritten: they are written at once, and the reply waits for a second more, or until a second
+// signal. That holds too when its errors wait for the same reader.
+TEST(EngineDriver, EndsWhenASignalComesWhileNobodyReadsItsReply) {
+    const auto bySignal = [](int signal) { return [signal](RunningDriver& driver) { driver.kill(signal); }; };
+    // Both come while it is stopped, so that they are taken together, and the second cannot come too late.
+    const auto byTwoSignals = [](RunningDriver& driver) {
+        driver.kill(SIGSTOP);
+        ASSERT_TRUE(waitFor([&] { return stateOf(driver.processId()) == 'T'; }));
+        driver.kill(SIGTERM);
+        driver.kill(SIGHUP);
+        driver.kill(SIGCONT);
+    };
+    // Killed once it has taken the signal, it has written the stores all the same. Had the test come too late, it would
+    // have ended by itself.
+    const auto byAKillAfterSIGTERM = [](RunningDriver& driver) {
+        driver.kill(SIGTERM);
+        driver.waitUntilStopping();
+        driver.kill(SIGKILL);
+    };
+    const std::string lost = "engine-driver: a reply could not be written: ";
+    const std::string lostAfterASecond = lost + "its reader took no more of it for a second after the signal to stop\n";
+    const struct {
+        const char* name;
+        std::function<void(RunningDriver&)> stop;
+        Errors errors;
+        std::optional<int> exitCode;
+        std::optional<std::string> said;
+    } cases[] = {
+        {"SIGTERM", bySignal(SIGTERM), Errors::ApartFromReplies, 1, lostAfterASecond},
+        {"SIGINT", bySignal(SIGINT), Errors::ApartFromReplies, 1, lostAfterASecond},
+        {"SIGHUP", bySignal(SIGHUP), Errors::ApartFromReplies, 1, lostAfterASecond},
+        {"a second signal", byTwoSignals, Errors::ApartFromReplies, 1,
+         lost + "a second signal to stop came while it waited for its reader\n"},
+        {"SIGKILL after SIGTERM", byAKillAfterSIGTERM, Errors::ApartFromReplies, std::nullopt, std::nullopt},
+        {"SIGTERM with the errors read by the reader of the replies", bySignal(SIGTERM), Errors::WithReplies, 1,
+         std::nullopt},
+    };
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(ending.name);
+        const test::TempFolder folder;
+        RunningDriver driver(folder, "driver", ".", "", ending.errors);
+        driver.send({ONE_HAND.begin(), ONE_HAND.end() - 1});
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+        driver.send({ONE_HAND.back()});
+        ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+        driver.stopReader();
+        // The reply names the key, and is larger than a pipe holds.
+        driver.post({R"({"cmd":"setS","params":[")" + std::string(2'000'000, 'k') + R"(",1]})"});
+        driver.waitUntilWriting();
+        ending.stop(driver);
+
+        const int exitCode = driver.exitCode();
+        if (ending.exitCode) {
+            EXPECT_EQ(exitCode, *ending.exitCode);
+        }
+        EXPECT_THAT(driver.output(), HasSubstr("engine-driver: ./Score.json could not be written, so it is kept"));
+        EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 1,"));
+        if (ending.said) {
+            EXPECT_THAT(driver.errors(), testing::EndsWith(*ending.said));
+        }
+    }
+}
+
+// What the driver is given as its output, and the other end of it, from which the test reads.
+struct OutputEnds {
+    Descriptor theirs;
+    Descriptor ours;
+};
+
+OutputEnds nonBlocking(OutputEnds ends) {
+    fcntl(ends.theirs.get(), F_SETFL, fcntl(ends.theirs.get(), F_GETFL) | O_NONBLOCK);
+    return ends;
+}
+
+OutputEnds aPipe() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+    return {Descriptor(ends[1]), Descriptor(ends[0])};
+}
+
+OutputEnds aSocket() {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()), 0);
+    return {Descriptor(ends[1]), Descriptor(ends[0])};
+}
+
+// Raw, so that it writes the line ends as they are.
+OutputEnds aTerminal() {
+    Descriptor master(open("/dev/ptmx", O_RDWR | O_NOCTTY | O_CLOEXEC));
+    EXPECT_TRUE(master.isOpen() && grantpt(master.get()) == 0 && unlockpt(master.get()) == 0);
+    Descriptor terminal(open(ptsname(master.get()), O_RDWR | O_NOCTTY | O_CLOEXEC));
+    termios settings{};
+    tcgetattr(terminal.get(), &settings);
+    cfmakeraw(&settings);
+    tcsetattr(terminal.get(), TCSANOW, &settings);
+    return {std::move(terminal), std::move(master)};
+}
+
+// What `writer` writes into `from`, a little at a time with a pause after each, until it has ended. At the time limit
+// the test fails with what was read so far.
+std::string readSlowly(int from, Child& writer) {
+    fcntl(from, F_SETFL, fcntl(from, F_GETFL) | O_NONBLOCK);
+    std::string read;
+    const auto deadline = std::chrono::steady_clock::now() + TIME_LIMIT;
+    for (;;) {
+        // Asked before reading, so that what it wrote before its end is all read.
+        const bool hasEnded = writer.hasEnded();
+        std::array<char, 4096> chunk;
+        for (ssize_t count = 0; (count = ::read(from, chunk.data(), chunk.size())) > 0;) {
+            read.append(chunk.data(), static_cast<std::size_t>(count));
+            if (!hasEnded) break;
+        }
+        if (hasEnded) return read;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ADD_FAILURE() << "no end after " << TIME_LIMIT.count() << " s";
+            return read;
+        }
+        usleep(1000);
+    }
+}
+
+// A parent may hand the driver an output that it made non-blocking, as some runtimes do with their own. Each reply is
+// written whole all the same, whatever the output is and however slowly it is read, and the output's open file, which
+// the parent shares, keeps its flags.
+TEST(EngineDriver, WritesEachReplyWholeToWhateverItsOutputIs) {
+    const test::TempFolder folder;
+    // Each reply names its key, and so tells which request it answers.
+    std::string requests;
+    std::string replies;
+    for (int i = 0; i < 40; ++i) {
+        const std::string key = std::to_string(i) + std::string(10'000, static_cast<char>('a' + i % 26));
+        requests += std::string(R"({"cmd":"setS","params":[")") + key + R"(",1]})" + '\n' + HAND + '\n';
+        replies += std::string(R"({"result":false,"engineState":"wait_init","messages":["設定失敗。Keyがありません:)") +
+                   key + R"("],"prompts":[]})" + '\n' + READING + '\n';
+    }
+    replaceFile(folder.path() / "requests", requests);
+    const std::filesystem::path file = folder.path() / "replies";
+    const struct {
+        const char* name;
+        std::function<OutputEnds()> make;
+    } outputs[] = {
+        {"a non-blocking pipe", [] { return nonBlocking(aPipe()); }},
+        {"a pipe", aPipe},
+        {"a non-blocking socket", [] { return nonBlocking(aSocket()); }},
+        {"a non-blocking terminal", [] { return nonBlocking(aTerminal()); }},
+        {"the master side of a non-blocking terminal",
+         [] {
+             OutputEnds ends = aTerminal();
+             std::swap(ends.theirs, ends.ours);
+             return nonBlocking(std::move(ends));
+         }},
+        {"a file",
+         [&] { return OutputEnds{Descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))}; }},
+    };
+    for (const auto& [name, make] : outputs) {
+        SCOPED_TRACE(name);
+        const OutputEnds ends = make();
+        const int flags = fcntl(ends.theirs.get(), F_GETFL);
+        const Descriptor input(open((folder.path() / "requests").c_str(), O_RDONLY | O_CLOEXEC));
+        const Descriptor errors(
+            open((folder.path() / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        Child driver({ENGINE_DRIVER, "--data-dir", folder.path() / "data"},
+                     {input.get(), ends.theirs.get(), errors.get()});
+        const std::string read = ends.ours.isOpen() ? readSlowly(ends.ours.get(), driver) : "";
+        EXPECT_EQ(driver.wait(), 0);
+        EXPECT_EQ(ends.ours.isOpen() ? read : readFile(file), replies);
+        EXPECT_EQ(fcntl(ends.theirs.get(), F_GETFL), flags);
+        EXPECT_EQ(readFile(folder.path() / "errors"), "");
+    }
 }
 
 // Under nohup SIGHUP is ignored by the user's choice, and SIGTERM may be. A script's background job is given SIGINT

@@ -3,58 +3,32 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <csignal>
 #include <system_error>
 
 #include <poll.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace tilvane::driver {
-namespace {
-
-// A script's background job starts with SIGINT ignored, which is no choice of its user's. Under nohup SIGHUP is.
-sigset_t stopSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    for (const int number : {SIGTERM, SIGHUP}) {
-        struct sigaction previous {};
-        if (sigaction(number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) sigaddset(&signals, number);
-    }
-    return signals;
-}
-
-}  // namespace
-
-// A signal held back stays pending, where the descriptor sees it, instead of being acted on. So there is no handler,
-// and none is lost however close to a wait it comes.
-InputLines::InputLines() {
-    const sigset_t signals = stopSignals();
-    if (const int error = pthread_sigmask(SIG_BLOCK, &signals, nullptr)) {
-        throw std::system_error(error, std::generic_category(), "pthread_sigmask");
-    }
-    // An ignored signal may be let fall as it comes, even while it is held back.
-    std::signal(SIGINT, SIG_DFL);
-    mSignals = Descriptor(signalfd(-1, &signals, SFD_CLOEXEC));
-    if (!mSignals.isOpen()) throw std::system_error(errno, std::generic_category(), "signalfd");
-}
 
 std::optional<std::string> InputLines::next() {
     for (;;) {
+        if (mSignals.isStopAsked()) return std::nullopt;
         const std::size_t end = mRead.find('\n', mSearched);
         mSearched = end == std::string::npos ? mRead.size() : end;
         // The last line may lack its end.
         const bool hasLine = end != std::string::npos || (mIsAtEnd && mStart < mRead.size());
         const bool mustWait = !hasLine && !mIsAtEnd;
-        std::array<pollfd, 2> watched = {{{.fd = mSignals.get(), .events = POLLIN, .revents = 0},
+        std::array<pollfd, 2> watched = {{{.fd = mSignals.descriptor(), .events = POLLIN, .revents = 0},
                                           {.fd = STDIN_FILENO, .events = POLLIN, .revents = 0}}};
         // Even with a line at hand, the signals are looked at first.
         if (::poll(watched.data(), mustWait ? 2 : 1, mustWait ? -1 : 0) < 0) {
             if (errno == EINTR) continue;
             throw std::system_error(errno, std::generic_category(), "poll");
         }
-        if (watched[0].revents != 0) return std::nullopt;
+        if (watched[0].revents != 0) {
+            mSignals.take();
+            continue;
+        }
         if (hasLine) {
             std::string line = mRead.substr(mStart, mSearched - mStart);
             mStart = mSearched = std::min(mSearched + 1, mRead.size());

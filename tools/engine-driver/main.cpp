@@ -12,10 +12,13 @@
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "CmdRequest.h"
+#include "ErrorLines.h"
 #include "InputLines.h"
 #include "JudgeRequest.h"
+#include "StreamWriter.h"
 #include "base/DataFolderLock.h"
 #include "base/DebugOutput.h"
 #include "base/Format.h"
@@ -141,18 +144,31 @@ int run(int argc, char** argv) {
     // The stores write through the folder that was locked, so that they follow it wherever it is moved.
     CmdRequest commands(ownership.folder(), isKeeping ? tellFailedWrite : LocalStore::FailureListener());
 
-    // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
-    // the other end waiting, or reading the next as its answer.
-    bool isAnswered = true;
-    for (std::optional<std::string> line; isAnswered && (line = input.next());) {
-        std::cout << answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-        isAnswered = static_cast<bool>(std::cout);
+    // Each reply is written whole at once, because the other end may wait for it before it sends more. One that is
+    // lost would leave the other end waiting, or reading the next as its answer.
+    ErrorLines errors(input.signals());
+    StreamWriter replies(STDOUT_FILENO, input.signals());
+    using Outcome = StreamWriter::Outcome;
+    Outcome sent = Outcome::Written;
+    for (std::optional<std::string> line; sent == Outcome::Written && (line = input.next());) {
+        replies.add(answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+        if ((sent = replies.write()) == Outcome::Stopped) {
+            // A reader that never reads again would leave the driver to be killed: the stores go first.
+            errors.hold();
+            commands.writePending();
+            sent = replies.finish();
+        }
     }
-    // However the requests end, what a full disk kept from the files is written now or named as lost.
+    // However the requests end, what a full disk kept from the files is written now or named as lost. What is told
+    // from here on waits for the stores.
+    errors.hold();
     const std::vector<std::filesystem::path> unwritten = commands.writePending();
     if (isKeeping) tellUnwritten(unwritten);
-    if (!isAnswered) throw std::runtime_error("a reply could not be written");
-    return isKeeping && !unwritten.empty() ? 1 : 0;
+    if (const auto& reason = replies.whyLost()) {
+        std::cerr << "engine-driver: a reply could not be written: " << *reason << '\n';
+    }
+    errors.finish();
+    return replies.whyLost() || (isKeeping && !unwritten.empty()) ? 1 : 0;
 }
 
 }  // namespace

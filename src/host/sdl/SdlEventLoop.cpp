@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "base/Clock.h"
+#include "base/StopSignals.h"
 #include "base/Stopwatch.h"
 #include "host/sdl/SdlLostDisplay.h"
 #include "platform/device/Lifecycle.h"
@@ -66,14 +67,7 @@ void SdlEventLoop::catchQuitSignals() {
     action.sa_handler = askToQuit;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    // A script's background job starts with SIGINT ignored, which is no choice of its user's. Under nohup SIGHUP is.
-    sigaction(SIGINT, &action, nullptr);
-    for (const int number : {SIGTERM, SIGHUP}) {
-        struct sigaction previous {};
-        if (sigaction(number, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
-            sigaction(number, &action, nullptr);
-        }
-    }
+    for (const int number : stopSignals()) sigaction(number, &action, nullptr);
 }
 
 void SdlEventLoop::run(int framesPerSecond, const std::function<bool()>& mustStop) {
