@@ -14,18 +14,12 @@ class DebugOutput : public Service<DebugOutput> {
 public:
     using Sink = std::function<void(const std::string& line)>;
 
-    enum class Traces { Dropped, Written };
-
-    explicit DebugOutput(Sink sink, Traces traces = Traces::Written) : mSink(std::move(sink)), mTraces(traces) {}
+    explicit DebugOutput(Sink sink) : mSink(std::move(sink)) {}
 
     void write(const std::string& line) const { mSink(line); }
-    void trace(const std::string& text) const {
-        if (mTraces == Traces::Written) write(text);
-    }
 
 private:
     Sink mSink;
-    Traces mTraces;
 };
 
 // Writes the values as one line, separated by blanks.
@@ -36,10 +30,10 @@ void debugLine(const Args&... args) {
     }
 }
 
-// For a lengthy account of what went right, or of a failure that the program tells its user in its own way, such as
-// each failed write of a store: a program may drop it while it still shows what else went wrong.
+// Writes the text as it is, which may be several lines: for a lengthy account of what went right, or of a failure
+// that the program tells its user in its own way, such as each failed write of a store.
 inline void debugTrace(const std::string& text) {
-    if (const DebugOutput* output = DebugOutput::find()) output->trace(text);
+    if (const DebugOutput* output = DebugOutput::find()) output->write(text);
 }
 
 }  // namespace tilvane
