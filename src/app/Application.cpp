@@ -28,8 +28,8 @@ namespace tilvane {
 // In the order of their making: each may use those above it, until the end of its own destruction.
 struct Application::Services {
     Services(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height,
-             LocalStore::FailureListener firstFailure)
-        : capabilities(device), stores(std::move(dataFolder), std::move(firstFailure)), main(width, height) {
+             LocalStore::Listener listener)
+        : capabilities(device), stores(std::move(dataFolder), std::move(listener)), main(width, height) {
         registerScenes(sceneRegistry);
     }
 
@@ -60,8 +60,8 @@ struct Application::Services {
 };
 
 Application::Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width,
-                         int height, LocalStore::FailureListener firstFailure)
-    : mServices(std::make_unique<Services>(device, std::move(dataFolder), width, height, std::move(firstFailure))) {}
+                         int height, LocalStore::Listener listener)
+    : mServices(std::make_unique<Services>(device, std::move(dataFolder), width, height, std::move(listener))) {}
 
 Application::~Application() = default;
 

@@ -19,10 +19,10 @@ class Folder;
 class Application {
 public:
     // The screen's size is in pixels. Without a data folder the stores last as long as the application.
-    // `firstFailure` hears of the first write of each store that fails. Throws std::exception when the deployment
-    // settings cannot be read.
+    // `listener` hears of the stores' files as KeyValueStore says. Throws std::exception when the deployment settings
+    // cannot be read.
     Application(const DeviceDescription& device, std::shared_ptr<const Folder> dataFolder, int width, int height,
-                LocalStore::FailureListener firstFailure = nullptr);
+                LocalStore::Listener listener = {});
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
     ~Application();

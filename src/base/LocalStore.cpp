@@ -17,8 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// For whoever follows the program: what the user should hear of, the program tells through the listener.
 void report(const fs::path& file, const std::string& message) {
-    debugLine("LocalStore", file.string(), message);
+    debugTrace(format("LocalStore {0} {1}", file.string(), message));
 }
 
 // Without a Clock each write is a moment of its own.
@@ -29,11 +30,11 @@ std::optional<double> now() {
 
 }  // namespace
 
-LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, FailureListener firstFailure)
+LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, Listener listener)
     : mFolder(std::move(folder)),
       mFileName(name + ".json"),
       mData(std::make_unique<json>(json::object())),
-      mFirstFailure(std::move(firstFailure)) {
+      mListener(std::move(listener)) {
     if (!mFolder) return;
     mFile = mFolder->path() / mFileName;
     load();
@@ -55,13 +56,13 @@ bool LocalStore::flush() {
     const std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
         vacate();
-        replaceFile(*mFolder, mFileName, text);
+        replaceFile(*mFolder, mFileName, text, mListener.movedAside);
     } catch (const std::system_error& error) {
         // The first failure is for the user to hear, and all of them for whoever follows the writes.
-        debugTrace(format("LocalStore {0} was not written: {1}", mFile->string(), error.what()));
+        report(*mFile, std::string("was not written: ") + error.what());
         mIsPending = true;
         mFailedAt = moment;
-        if (!std::exchange(mHasFailed, true) && mFirstFailure) mFirstFailure(*mFile, error.what());
+        if (!std::exchange(mHasFailed, true) && mListener.firstFailure) mListener.firstFailure(*mFile, error.what());
         return false;
     }
     mIsPending = false;
@@ -73,7 +74,7 @@ void LocalStore::setAside(std::string_view reason) {
     mIsPending = false;
     if (!mFile) return;
     report(*mFile, "cannot be used: " + std::string(reason));
-    mDamagedFileRemains = true;
+    mDamage = reason;
     try {
         vacate();
     } catch (const std::system_error& error) {
@@ -96,12 +97,13 @@ void LocalStore::load() {
 
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.
 void LocalStore::vacate() {
-    if (mDamagedFileRemains && standsIn(*mFolder, mFileName)) {
+    if (mDamage && standsIn(*mFolder, mFileName)) {
         const std::string aside = asideName(*mFolder, mFileName);
         renameIn(*mFolder, mFileName, aside);
         report(*mFile, "is kept as " + aside);
+        if (mListener.setAside) mListener.setAside(*mFile, *mDamage, mFolder->path() / aside);
     }
-    mDamagedFileRemains = false;
+    mDamage.reset();
 }
 
 std::optional<int> asInteger(const json& value) {

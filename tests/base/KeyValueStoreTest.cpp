@@ -107,9 +107,10 @@ TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilTh
 TEST_F(KeyValueStoreTest, TellsOfTheFirstFailedWriteOfEachStoreAndGivesThoseStillUnwritten) {
     Clock clock;
     std::vector<std::string> told;
-    KeyValueStore stores(
-        std::make_shared<const Folder>(mFolder.path()),
-        [&](const fs::path& file, const std::string& reason) { told.push_back(file.string() + ": " + reason); });
+    KeyValueStore stores(std::make_shared<const Folder>(mFolder.path()),
+                         {.firstFailure = [&](const fs::path& file, const std::string& reason) {
+                             told.push_back(file.string() + ": " + reason);
+                         }});
     stores.open("Memory");
     const auto failAgain = [&](const char* name) {
         const test::FullDisk full;
@@ -239,7 +240,11 @@ TEST_F(KeyValueStoreTest, AFolderInTheFilesPlaceIsSetAsideToo) {
 
 // A folder can be neither unlinked nor written over, and would fail every save of its store for good.
 TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) {
-    KeyValueStore stores = test::storesIn(mFolder.path());
+    std::vector<std::string> told;
+    KeyValueStore stores(std::make_shared<const Folder>(mFolder.path()),
+                         {.movedAside = [&](const fs::path& place, const fs::path& keptAs) {
+                             told.push_back(place.string() + " as " + keptAs.string());
+                         }});
     ASSERT_TRUE(write(stores.open("Save"), "before"));
     const std::pair<const char*, fs::path> places[] = {
         {"the draft's place", mFile.string() + ".new"},
@@ -257,6 +262,8 @@ TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) 
     }
     EXPECT_THAT(namesIn(mFolder.path()),
                 UnorderedElementsAre("Save.json", "Save.json.damaged-1", "Save.json.damaged-2"));
+    EXPECT_THAT(told, ElementsAre(mFile.string() + ".new as " + mFile.string() + ".damaged-1",
+                                  mFile.string() + " as " + mFile.string() + ".damaged-2"));
     for (const auto& [number, name] : {std::pair{1, places[0].first}, {2, places[1].first}}) {
         const fs::path aside = mFile.string() + ".damaged-" + std::to_string(number);
         EXPECT_EQ(readFile(aside / "inner/kept"), name);

@@ -92,7 +92,8 @@ TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
     EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("* 1G南 1A"));
 
     std::ofstream(folder.path() / "Score.json") << "{";
-    EXPECT_THAT(run(folder, hand).errors, HasSubstr("Score.json"));
+    EXPECT_THAT(run(folder, hand).errors, HasSubstr("engine-driver: ./Score.json cannot be used, so it is kept as "
+                                                    "./Score.json.damaged-1 and the store starts empty: "));
 }
 
 const std::vector<std::string> ONE_HAND = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",

@@ -17,9 +17,9 @@ namespace tilvane::driver {
 // The "cmd" request: a command word and its parameters, answered by the driver's one engine.
 class CmdRequest {
 public:
-    // `firstFailure` hears of the first write of each store that fails.
-    CmdRequest(std::shared_ptr<const Folder> dataFolder, LocalStore::FailureListener firstFailure)
-        : mStores(std::move(dataFolder), std::move(firstFailure)) {}
+    // `listener` hears of the stores' files, as KeyValueStore says.
+    CmdRequest(std::shared_ptr<const Folder> dataFolder, LocalStore::Listener listener)
+        : mStores(std::move(dataFolder), std::move(listener)) {}
 
     Json answer(const Json& request);
     // As the game does at its close: writes every store whose last write failed, and gives the files that still fail.

@@ -56,6 +56,16 @@ void tellFailedWrite(const std::filesystem::path& file, const std::string& reaso
               << " could not be written, so it is kept until a later save can write it: " << reason << '\n';
 }
 
+void tellSetAside(const std::filesystem::path& file, const std::string& reason, const std::filesystem::path& keptAs) {
+    std::cerr << "engine-driver: " << file.string() << " cannot be used, so it is kept as " << keptAs.string()
+              << " and the store starts empty: " << reason << '\n';
+}
+
+void tellMovedAside(const std::filesystem::path& place, const std::filesystem::path& keptAs) {
+    std::cerr << "engine-driver: " << place.string() << " stood in the way of a write, so it is kept as "
+              << keptAs.string() << '\n';
+}
+
 void tellUnwritten(const std::vector<std::filesystem::path>& files) {
     for (const std::filesystem::path& file : files) {
         std::cerr << "engine-driver: " << file.string()
@@ -109,7 +119,10 @@ int run(int argc, char** argv) {
     // A folder found unwritable has been told of, and keeps nothing: its failed writes are no news, and no failure.
     const bool isKeeping = !ownership.whyUnwritable();
     // The stores write through the folder that was locked, so that they follow it wherever it is moved.
-    CmdRequest commands(ownership.folder(), isKeeping ? tellFailedWrite : LocalStore::FailureListener());
+    CmdRequest commands(ownership.folder(),
+                        {.firstFailure = isKeeping ? tellFailedWrite : LocalStore::FailureListener(),
+                         .setAside = tellSetAside,
+                         .movedAside = tellMovedAside});
 
     // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
     // the other end waiting, or reading the next as its answer.
