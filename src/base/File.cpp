@@ -158,6 +158,21 @@ OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {
     return openRegularAt(AT_FDCWD, file.c_str(), largest);
 }
 
+// Each is what openRegularAt refuses, or what the name leads to when it is followed: a circle of links, a link through
+// a file as if it were a folder, or one longer than a path may be.
+bool isForWhatStands(const std::system_error& failure) {
+    if (failure.code().category() != std::generic_category()) return false;
+    switch (failure.code().value()) {
+        case EISDIR:
+        case ENOTSUP:
+        case EFBIG:
+        case ELOOP:
+        case ENOTDIR:
+        case ENAMETOOLONG: return true;
+        default: return false;
+    }
+}
+
 std::string readFile(const fs::path& file) {
     return readWhole(openRegularFile(file, MAX_FILE_SIZE));
 }

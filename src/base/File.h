@@ -8,11 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/Descriptor.h"
 
 // Reading and replacing small files whole, and making their folders: the stores and the message catalogue.
-// Each function but syncFoldersAbove throws std::system_error with the reason when it fails.
+// Each function but syncFoldersAbove and isForWhatStands throws std::system_error with the reason when it fails.
 namespace tilvane {
 
 struct FileCloser {
@@ -47,6 +48,12 @@ private:
 // Opens a regular file to read, of at most `largest` bytes. A folder, a FIFO, a device or a socket, also behind a link,
 // is refused at once: it is neither waited on, as a FIFO would be until something writes to it, nor read without end.
 OpenFile openRegularFile(const std::filesystem::path& file, std::uintmax_t largest);
+
+// Whether a failure to read a file is for what stands at its name, as openRegularFile refuses a folder, a FIFO, a
+// device or a file too large, or a link leads nowhere that a file could be. Any other failure, such as too many open
+// files, too little memory, a disk that fails to answer or a file that may not be read, is a condition of the process
+// or the system, which says nothing of what the file holds.
+bool isForWhatStands(const std::system_error& failure);
 
 // Refuses what openRegularFile refuses, and a file of more than a few megabytes.
 std::string readFile(const std::filesystem::path& file);

@@ -1,6 +1,8 @@
 #include "base/LocalStore.h"
 
+#include <cerrno>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -37,7 +39,16 @@ LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& 
       mListener(std::move(listener)) {
     if (!mFolder) return;
     mFile = mFolder->path() / mFileName;
-    load();
+    try {
+        load();
+    } catch (const StoreUnavailable& unavailable) {
+        if (!mListener.unavailable) throw;
+        report(*mFile, "is left as it is: " + unavailable.reason());
+        // In memory from now on, so that no write of the run can come in the file's place.
+        mFolder.reset();
+        mFile.reset();
+        mListener.unavailable(unavailable.file(), unavailable.reason());
+    }
 }
 
 LocalStore::~LocalStore() = default;
@@ -82,17 +93,32 @@ void LocalStore::setAside(std::string_view reason) {
     }
 }
 
+// A store is set aside only for what it holds, or for what stands in its file's place. Whatever else keeps the file
+// from being read, such as too many open files or too little memory, is no sign of damage, and would pass by itself:
+// the file is left as it is, for this program to read at its next start.
 void LocalStore::load() {
+    const auto unavailable = [this](const std::string& reason) { return StoreUnavailable(*mFile, reason); };
+    const auto noMemory = [] { return std::generic_category().message(ENOMEM); };
+    std::optional<std::string> text;
     try {
-        std::optional<std::string> read = readFileIfAny(*mFolder, mFileName);
-        if (!read) return;
-        std::string text = std::move(*read);
-        json parsed = parseJson(text);
-        if (!parsed.is_object()) return setAside("it is not a map of entries");
-        *mData = std::move(parsed);
-    } catch (const std::exception& error) {
-        setAside(error.what());
+        text = readFileIfAny(*mFolder, mFileName);
+    } catch (const std::system_error& error) {
+        if (!isForWhatStands(error)) throw unavailable(error.what());
+        return setAside(error.what());
+    } catch (const std::bad_alloc&) {
+        throw unavailable(noMemory());
     }
+    if (!text) return;
+    json parsed;
+    try {
+        parsed = parseJson(*text);
+    } catch (const std::bad_alloc&) {
+        throw unavailable(noMemory());
+    } catch (const std::exception& error) {
+        return setAside(error.what());
+    }
+    if (!parsed.is_object()) return setAside("it is not a map of entries");
+    *mData = std::move(parsed);
 }
 
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.

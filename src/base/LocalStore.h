@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,22 @@
 namespace tilvane {
 
 class Folder;
+
+// A store's file that cannot be read for a condition of the process or the system, such as too many open files or too
+// little memory, and not for what it holds: it is left as it is, and nothing is written in its place.
+class StoreUnavailable : public std::runtime_error {
+public:
+    StoreUnavailable(const std::filesystem::path& file, const std::string& reason)
+        : std::runtime_error(file.string() + " cannot be read: " + reason), mFile(file), mReason(reason) {}
+
+    // As the messages name it.
+    const std::filesystem::path& file() const { return mFile; }
+    const std::string& reason() const { return mReason; }
+
+private:
+    std::filesystem::path mFile;
+    std::string mReason;
+};
 
 // One named store: a JSON object of entries, read once and written whole.
 // Owned by the KeyValueStore that opened it.
@@ -31,10 +48,15 @@ public:
         // Whatever stood in the way of a write, such as a folder in the file's place, once it is kept under another
         // name, as replaceFile tells it.
         std::function<void(const std::filesystem::path& place, const std::filesystem::path& keptAs)> movedAside;
+        // A file that cannot be read for a condition of the process or the system. The store then lives in memory for
+        // the rest of the run, and the file is left alone: the program should end as soon as it can, as it ends for
+        // any other failure. Without this the constructor throws StoreUnavailable.
+        FailureListener unavailable;
     };
 
-    // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged. Without a
-    // folder the store lives in memory. `listener` hears of what the store does with its file.
+    // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged, as when it
+    // is no JSON or no regular file. Without a folder the store lives in memory. Throws StoreUnavailable, unless the
+    // listener hears of it, when the file cannot be read for any other reason.
     LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, Listener listener = {});
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;

@@ -156,22 +156,25 @@ public:
     // Its replies, its errors, its process id, that of the reader of its replies, and its exit code go to files named
     // after it, in the folder that it starts in. The replies and errors go through pipes of their own, so that a limit
     // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone. It
-    // starts with the `ignored` signals ignored.
+    // starts with the `ignored` signals ignored, and through the `runner`, a program and its arguments, if one is
+    // given.
     RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".",
-                  const std::string& ignored = "")
+                  const std::string& ignored = "", const std::vector<std::string>& runner = {})
         : mReplies(folder.path() / (name + "-replies")),
           mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
           mReaderId(folder.path() / (name + "-reader-pid")),
           mExitCode(folder.path() / (name + "-exit")),
-          mInput(popen(format("cd '{0}' && {{ (sh -c '{8}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; "
-                              "echo $? >'{4}') 2>&1 >&3 3>&- | cat >'{5}' 3>&-; }} 3>&1 | "
-                              "sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{6}' '{7}'",
-                              folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mExitCode.string(),
-                              mErrors.string(), mReaderId.string(), mReplies.string(),
-                              ignored.empty() ? "" : "trap \"\" " + ignored + "; ")
-                           .c_str(),
-                       "w")) {}
+          mInput(
+              popen(format("cd '{0}' && {{ (sh -c '{8}echo $$ >\"$0\" && exec \"$@\"' '{1}' {9}'{2}' --data-dir '{3}'; "
+                           "echo $? >'{4}') 2>&1 >&3 3>&- | cat >'{5}' 3>&-; }} 3>&1 | "
+                           "sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{6}' '{7}'",
+                           folder.path().string(), mProcessId.string(), ENGINE_DRIVER, dataDir, mExitCode.string(),
+                           mErrors.string(), mReaderId.string(), mReplies.string(),
+                           ignored.empty() ? "" : "trap \"\" " + ignored + "; ",
+                           runner.empty() ? "" : "'" + join(runner, "' '") + "' ")
+                        .c_str(),
+                    "w")) {}
     ~RunningDriver() {
         if (mIsReaderStopped) resumeReader();
         if (mInput) pclose(mInput);
@@ -436,6 +439,34 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
             EXPECT_FALSE(std::filesystem::exists(folder.path() / "Score.json"));
         }
     }
+}
+
+// Too many open files say nothing of what a file holds. The driver ends at once, the request in hand unanswered, and
+// leaves the file as it is for its next run to read, but writes what a full disk kept from the other stores, as it does
+// however else it ends.
+TEST(EngineDriver, EndsAtOnceAndLeavesAStoreThatCannotBeReadButWritesTheOthers) {
+    const test::TempFolder folder;
+    const std::string saved = R"({"save1": "a match"})";
+    replaceFile(folder.path() / "Save.json", saved);
+    RunningDriver driver(folder, "driver", ".", "", {UNREADABLE_FILES, std::to_string(EMFILE)});
+    driver.send({ONE_HAND.begin(), ONE_HAND.end() - 1});
+    ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+    driver.send({ONE_HAND.back()});
+    ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+    driver.post({R"({"cmd":"load"})", R"({"cmd":"getS","params":["gSpeed"]})"});
+
+    EXPECT_EQ(driver.exitCode(), 1);
+    const std::string output = driver.output();
+    EXPECT_THAT(output, HasSubstr("engine-driver: ./Save.json cannot be read, so it is left as it is and the driver "
+                                  "ends: open: Too many open files\n"));
+    EXPECT_EQ(timesIn(driver.replies(), "\n"), static_cast<int>(ONE_HAND.size()));
+    EXPECT_EQ(timesIn(output, "Score.json could not be written"), 1) << output;
+    EXPECT_EQ(timesIn(output, "was still unwritten"), 0) << output;
+    EXPECT_EQ(readFile(folder.path() / "Save.json"), saved);
+    EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 1,"));
+    std::vector<std::string> names;
+    for (const auto& [name, content] : storedIn(folder)) names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("Save.json", "Score.json", "Setting.json", "Yaku.json", "tilvane.lock"));
 }
 
 // A signal to stop that comes while a request is answered ends the driver once the reply is written, before the next

@@ -45,6 +45,9 @@ Json answer(const std::string& line, CmdRequest& commands) {
         if (request.contains("judge")) return answerJudge(request["judge"]);
         if (request.contains("cmd")) return commands.answer(request);
         throw std::invalid_argument("不明なリクエストです");
+    } catch (const tilvane::StoreUnavailable&) {
+        // A condition of the process, not of the request: no reply could say what the store holds.
+        throw;
     } catch (const std::exception& error) {
         return {{"result", false}, {"error", error.what()}};
     }
@@ -64,6 +67,12 @@ void tellSetAside(const std::filesystem::path& file, const std::string& reason, 
 void tellMovedAside(const std::filesystem::path& place, const std::filesystem::path& keptAs) {
     std::cerr << "engine-driver: " << place.string() << " stood in the way of a write, so it is kept as "
               << keptAs.string() << '\n';
+}
+
+// The file may well be sound, and the next run read it.
+void tellUnavailable(const tilvane::StoreUnavailable& unavailable) {
+    std::cerr << "engine-driver: " << unavailable.file().string()
+              << " cannot be read, so it is left as it is and the driver ends: " << unavailable.reason() << '\n';
 }
 
 void tellUnwritten(const std::vector<std::filesystem::path>& files) {
@@ -127,15 +136,22 @@ int run(int argc, char** argv) {
     // Each reply is flushed, because the other end may wait for it before it sends more. One that is lost would leave
     // the other end waiting, or reading the next as its answer.
     bool isAnswered = true;
-    for (std::optional<std::string> line; isAnswered && (line = input.next());) {
-        std::cout << answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-        isAnswered = static_cast<bool>(std::cout);
+    bool isStoreUnavailable = false;
+    try {
+        for (std::optional<std::string> line; isAnswered && (line = input.next());) {
+            std::cout << answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+            isAnswered = static_cast<bool>(std::cout);
+        }
+    } catch (const tilvane::StoreUnavailable& unavailable) {
+        // The request in hand goes unanswered, and so does every other.
+        tellUnavailable(unavailable);
+        isStoreUnavailable = true;
     }
     // However the requests end, what a full disk kept from the files is written now or named as lost.
     const std::vector<std::filesystem::path> unwritten = commands.writePending();
     if (isKeeping) tellUnwritten(unwritten);
     if (!isAnswered) throw std::runtime_error("a reply could not be written");
-    return isKeeping && !unwritten.empty() ? 1 : 0;
+    return isStoreUnavailable || (isKeeping && !unwritten.empty()) ? 1 : 0;
 }
 
 }  // namespace
