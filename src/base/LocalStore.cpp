@@ -94,8 +94,8 @@ void LocalStore::setAside(std::string_view reason) {
 }
 
 // A store is set aside only for what it holds, or for what stands in its file's place. Whatever else keeps the file
-// from being read, such as too many open files or too little memory, is no sign of damage, and would pass by itself:
-// the file is left as it is, for this program to read at its next start.
+// from being read, such as too many open files, too little memory or a permission, is no sign of damage, and passes
+// or can be mended: the file is left as it is, for the next run to read.
 void LocalStore::load() {
     const auto unavailable = [this](const std::string& reason) { return StoreUnavailable(*mFile, reason); };
     const auto noMemory = [] { return std::generic_category().message(ENOMEM); };

@@ -285,8 +285,8 @@ TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) 
 }
 
 // A store is set aside for what it holds, and for what stands in its file's place. What else keeps the file from being
-// read is a condition of the process or the system that passes, and says nothing of the file: it is left as it is, and
-// no write of the run comes in its place. Unheard, that condition ends the opening; heard, the store stays in memory.
+// read is a condition of the process or the system, which says nothing of the file: it is left as it is, and no write
+// of the run comes in its place. Unheard, that condition ends the opening; heard, the store stays in memory.
 TEST_F(KeyValueStoreTest, SetsAsideOnlyWhatCannotBeAStoreAndLeavesAFileThatCannotBeReadNow) {
     using Content = std::string;
     // A system call that fails in a child process, and its error, which the reason names.
