@@ -212,7 +212,8 @@ bool play(const Options& options) {
         failures.tellFailedWrite(file, reason);
     };
     const Application application(device, ownership ? ownership->folder() : nullptr, window.screen().width,
-                                  window.screen().height, isKeeping ? tellFailedWrite : LocalStore::FailureListener());
+                                  window.screen().height,
+                                  {.firstFailure = isKeeping ? tellFailedWrite : LocalStore::FailureListener()});
     // Every way of ending closes the Lifecycle, the loss of the display too, which then ends the process at once.
     std::vector<std::filesystem::path> unwritten;
     const Connection telling = Lifecycle::i().closed.connect([&] {

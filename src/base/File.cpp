@@ -68,11 +68,14 @@ private:
 
 // The draft is made anew, never opened where it stands: a name planted there, a link or a second name of another file,
 // would have that file written in its place.
-void writeDurably(const Folder& folder, const std::string& file, const std::string& draft, std::string_view content) {
+void writeDurably(const Folder& folder, const std::string& file, const std::string& draft, std::string_view content,
+                  const MovedAside& movedAside) {
     // Unlinking a link takes the link away, never what it leads to.
     if (::unlinkat(folder.descriptor(), draft.c_str(), 0) != 0 && errno != ENOENT) {
         const int reason = errno;
-        if (!moveAside(folder, draft, file)) throw std::system_error(reason, std::generic_category(), "unlink");
+        if (!moveAside(folder, draft, file, movedAside)) {
+            throw std::system_error(reason, std::generic_category(), "unlink");
+        }
     }
     const Descriptor out(checked("open", [&] {
         return ::openat(folder.descriptor(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -155,6 +158,21 @@ OpenFile openRegularFile(const fs::path& file, std::uintmax_t largest) {
     return openRegularAt(AT_FDCWD, file.c_str(), largest);
 }
 
+// Each is what openRegularAt refuses, or what the name leads to when it is followed: a circle of links, a link through
+// a file as if it were a folder, or one longer than a path may be.
+bool isForWhatStands(const std::system_error& failure) {
+    if (failure.code().category() != std::generic_category()) return false;
+    switch (failure.code().value()) {
+        case EISDIR:
+        case ENOTSUP:
+        case EFBIG:
+        case ELOOP:
+        case ENOTDIR:
+        case ENAMETOOLONG: return true;
+        default: return false;
+    }
+}
+
 std::string readFile(const fs::path& file) {
     return readWhole(openRegularFile(file, MAX_FILE_SIZE));
 }
@@ -193,17 +211,18 @@ void syncFoldersAbove(const fs::path& folder) {
 // No lock is taken here: the run's lock keeps the folder to one process, and a blocking lock of another opening of
 // the folder would wait for ever on it. One of the run's own opening could not be let go after the write without
 // letting the run's lock go with it.
-void replaceFile(const Folder& folder, const std::string& name, std::string_view content) {
+void replaceFile(const Folder& folder, const std::string& name, std::string_view content,
+                 const MovedAside& movedAside) {
     const int number = folder.descriptor();
     const std::string draft = name + ".new";
     try {
-        writeDurably(folder, name, draft, content);
+        writeDurably(folder, name, draft, content, movedAside);
         if (::renameat(number, draft.c_str(), number, name.c_str()) != 0) {
             const int reason = errno;
             struct stat place {};
             const bool isFolder =
                 ::fstatat(number, name.c_str(), &place, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(place.st_mode);
-            if (!isFolder || !moveAside(folder, name, name) ||
+            if (!isFolder || !moveAside(folder, name, name, movedAside) ||
                 ::renameat(number, draft.c_str(), number, name.c_str()) != 0) {
                 throw std::system_error(reason, std::generic_category(), "rename");
             }
@@ -227,10 +246,11 @@ void renameIn(const Folder& folder, const std::string& from, const std::string& 
     checked("rename", [&] { return ::renameat(folder.descriptor(), from.c_str(), folder.descriptor(), to.c_str()); });
 }
 
-bool moveAside(const Folder& folder, const std::string& place, const std::string& file) {
+bool moveAside(const Folder& folder, const std::string& place, const std::string& file, const MovedAside& movedAside) {
     const std::string aside = asideName(folder, file);
     if (::renameat(folder.descriptor(), place.c_str(), folder.descriptor(), aside.c_str()) != 0) return false;
-    debugLine("File", (folder.path() / place).string(), "stood in the way and is kept as", aside);
+    debugTrace(format("File {0} stood in the way and is kept as {1}", (folder.path() / place).string(), aside));
+    if (movedAside) movedAside(folder.path() / place, folder.path() / aside);
     return true;
 }
 

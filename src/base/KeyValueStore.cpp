@@ -4,12 +4,12 @@
 
 namespace tilvane {
 
-KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder, LocalStore::FailureListener firstFailure)
-    : mFolder(std::move(folder)), mFirstFailure(std::move(firstFailure)) {}
+KeyValueStore::KeyValueStore(std::shared_ptr<const Folder> folder, LocalStore::Listener listener)
+    : mFolder(std::move(folder)), mListener(std::move(listener)) {}
 
 LocalStore& KeyValueStore::open(const std::string& name) {
     if (const auto opened = mStores.find(name); opened != mStores.end()) return opened->second;
-    return mStores.try_emplace(name, mFolder, name, mFirstFailure).first->second;
+    return mStores.try_emplace(name, mFolder, name, mListener).first->second;
 }
 
 bool KeyValueStore::flushPending() {

@@ -19,11 +19,13 @@ class Folder;
 class KeyValueStore : public Service<KeyValueStore> {
 public:
     // The stores are written into the folder wherever it is moved. Without one they live in memory, and their writes
-    // never fail. `firstFailure` hears of the first write of each store that fails, such as a program tells its user.
-    explicit KeyValueStore(std::shared_ptr<const Folder> folder = nullptr,
-                           LocalStore::FailureListener firstFailure = nullptr);
+    // never fail. `listener` hears of each store's file, such as a program tells its user: the first write that fails,
+    // a damaged file set aside, something moved out of a write's way, and a file that cannot be read.
+    explicit KeyValueStore(std::shared_ptr<const Folder> folder = nullptr, LocalStore::Listener listener = {});
 
-    // Reads the store at its first use; everyone who opens that name later shares the same object.
+    // Reads the store at its first use; everyone who opens that name later shares the same object. Throws
+    // StoreUnavailable, unless the listener hears of it, when the file cannot be read for a condition of the process or
+    // the system; the name is then opened anew by its next use.
     LocalStore& open(const std::string& name);
     // Writes again every store whose last write failed, as the saves and the close do. False when one still fails.
     bool flushPending();
@@ -32,7 +34,7 @@ public:
 
 private:
     std::shared_ptr<const Folder> mFolder;
-    LocalStore::FailureListener mFirstFailure;
+    LocalStore::Listener mListener;
     std::map<std::string, LocalStore> mStores;
 };
 

@@ -1,6 +1,8 @@
 #include "base/LocalStore.h"
 
+#include <cerrno>
 #include <limits>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -17,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// For whoever follows the program: what the user should hear of, the program tells through the listener.
 void report(const fs::path& file, const std::string& message) {
-    debugLine("LocalStore", file.string(), message);
+    debugTrace(format("LocalStore {0} {1}", file.string(), message));
 }
 
 // Without a Clock each write is a moment of its own.
@@ -29,14 +32,23 @@ std::optional<double> now() {
 
 }  // namespace
 
-LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, FailureListener firstFailure)
+LocalStore::LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, Listener listener)
     : mFolder(std::move(folder)),
       mFileName(name + ".json"),
       mData(std::make_unique<json>(json::object())),
-      mFirstFailure(std::move(firstFailure)) {
+      mListener(std::move(listener)) {
     if (!mFolder) return;
     mFile = mFolder->path() / mFileName;
-    load();
+    try {
+        load();
+    } catch (const StoreUnavailable& unavailable) {
+        if (!mListener.unavailable) throw;
+        report(*mFile, "is left as it is: " + unavailable.reason());
+        // In memory from now on, so that no write of the run can come in the file's place.
+        mFolder.reset();
+        mFile.reset();
+        mListener.unavailable(unavailable.file(), unavailable.reason());
+    }
 }
 
 LocalStore::~LocalStore() = default;
@@ -55,13 +67,13 @@ bool LocalStore::flush() {
     const std::string text = mData->dump(2, ' ', false, json::error_handler_t::replace) + '\n';
     try {
         vacate();
-        replaceFile(*mFolder, mFileName, text);
+        replaceFile(*mFolder, mFileName, text, mListener.movedAside);
     } catch (const std::system_error& error) {
         // The first failure is for the user to hear, and all of them for whoever follows the writes.
-        debugTrace(format("LocalStore {0} was not written: {1}", mFile->string(), error.what()));
+        report(*mFile, std::string("was not written: ") + error.what());
         mIsPending = true;
         mFailedAt = moment;
-        if (!std::exchange(mHasFailed, true) && mFirstFailure) mFirstFailure(*mFile, error.what());
+        if (!std::exchange(mHasFailed, true) && mListener.firstFailure) mListener.firstFailure(*mFile, error.what());
         return false;
     }
     mIsPending = false;
@@ -73,7 +85,7 @@ void LocalStore::setAside(std::string_view reason) {
     mIsPending = false;
     if (!mFile) return;
     report(*mFile, "cannot be used: " + std::string(reason));
-    mDamagedFileRemains = true;
+    mDamage = reason;
     try {
         vacate();
     } catch (const std::system_error& error) {
@@ -81,27 +93,43 @@ void LocalStore::setAside(std::string_view reason) {
     }
 }
 
+// A store is set aside only for what it holds, or for what stands in its file's place. Whatever else keeps the file
+// from being read, such as too many open files, too little memory or a permission, is no sign of damage, and passes
+// or can be mended: the file is left as it is, for the next run to read.
 void LocalStore::load() {
+    const auto unavailable = [this](const std::string& reason) { return StoreUnavailable(*mFile, reason); };
+    const auto noMemory = [] { return std::generic_category().message(ENOMEM); };
+    std::optional<std::string> text;
     try {
-        std::optional<std::string> read = readFileIfAny(*mFolder, mFileName);
-        if (!read) return;
-        std::string text = std::move(*read);
-        json parsed = parseJson(text);
-        if (!parsed.is_object()) return setAside("it is not a map of entries");
-        *mData = std::move(parsed);
-    } catch (const std::exception& error) {
-        setAside(error.what());
+        text = readFileIfAny(*mFolder, mFileName);
+    } catch (const std::system_error& error) {
+        if (!isForWhatStands(error)) throw unavailable(error.what());
+        return setAside(error.what());
+    } catch (const std::bad_alloc&) {
+        throw unavailable(noMemory());
     }
+    if (!text) return;
+    json parsed;
+    try {
+        parsed = parseJson(*text);
+    } catch (const std::bad_alloc&) {
+        throw unavailable(noMemory());
+    } catch (const std::exception& error) {
+        return setAside(error.what());
+    }
+    if (!parsed.is_object()) return setAside("it is not a map of entries");
+    *mData = std::move(parsed);
 }
 
 // A damaged file may still be mended by hand, so nothing is written until it is out of the way.
 void LocalStore::vacate() {
-    if (mDamagedFileRemains && standsIn(*mFolder, mFileName)) {
+    if (mDamage && standsIn(*mFolder, mFileName)) {
         const std::string aside = asideName(*mFolder, mFileName);
         renameIn(*mFolder, mFileName, aside);
         report(*mFile, "is kept as " + aside);
+        if (mListener.setAside) mListener.setAside(*mFile, *mDamage, mFolder->path() / aside);
     }
-    mDamagedFileRemains = false;
+    mDamage.reset();
 }
 
 std::optional<int> asInteger(const json& value) {

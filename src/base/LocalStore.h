@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,16 +14,50 @@ namespace tilvane {
 
 class Folder;
 
+// A store's file that cannot be read for a condition of the process or the system, such as too many open files or too
+// little memory, and not for what it holds: it is left as it is, and nothing is written in its place.
+class StoreUnavailable : public std::runtime_error {
+public:
+    StoreUnavailable(const std::filesystem::path& file, const std::string& reason)
+        : std::runtime_error(file.string() + " cannot be read: " + reason), mFile(file), mReason(reason) {}
+
+    // As the messages name it.
+    const std::filesystem::path& file() const { return mFile; }
+    const std::string& reason() const { return mReason; }
+
+private:
+    std::filesystem::path mFile;
+    std::string mReason;
+};
+
 // One named store: a JSON object of entries, read once and written whole.
 // Owned by the KeyValueStore that opened it.
 class LocalStore {
 public:
-    // Hears of a failed write: the file, as the messages name it, and the reason.
+    // Hears of a file, as the messages name it, and a reason.
     using FailureListener = std::function<void(const std::filesystem::path& file, const std::string& reason)>;
 
-    // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged. Without a
-    // folder the store lives in memory. `firstFailure`, where it is given, hears of the first write that fails.
-    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, FailureListener firstFailure = nullptr);
+    // What a program hears of the store's file, such as it tells its user. Each may be left empty.
+    struct Listener {
+        // The first write that fails.
+        FailureListener firstFailure;
+        // A file that the store cannot use, once it is kept under another name, and the store starts empty.
+        std::function<void(const std::filesystem::path& file, const std::string& reason,
+                           const std::filesystem::path& keptAs)>
+            setAside;
+        // Whatever stood in the way of a write, such as a folder in the file's place, once it is kept under another
+        // name, as replaceFile tells it.
+        std::function<void(const std::filesystem::path& place, const std::filesystem::path& keptAs)> movedAside;
+        // A file that cannot be read for a condition of the process or the system. The store then lives in memory for
+        // the rest of the run, and the file is left alone: the program should end as soon as it can, as it ends for
+        // any other failure. Without this the constructor throws StoreUnavailable.
+        FailureListener unavailable;
+    };
+
+    // The file of that name in the folder, NAME.json; it starts empty when the file is missing or damaged, as when it
+    // is no JSON or no regular file. Without a folder the store lives in memory. Throws StoreUnavailable, unless the
+    // listener hears of it, when the file cannot be read for any other reason.
+    LocalStore(std::shared_ptr<const Folder> folder, const std::string& name, Listener listener = {});
     ~LocalStore();
     LocalStore(const LocalStore&) = delete;
     LocalStore& operator=(const LocalStore&) = delete;
@@ -39,7 +74,8 @@ public:
     [[nodiscard]] bool flush();
     // Whether the last flush failed and none has succeeded since.
     bool isPending() const { return mIsPending; }
-    // For a reader that cannot use what the store holds: the file is kept under another name and the store emptied.
+    // For a reader that cannot use what the store holds: the file is kept under another name, as the listener hears,
+    // and the store emptied.
     void setAside(std::string_view reason);
     // As the messages name it; none for a store in memory.
     const std::optional<std::filesystem::path>& file() const { return mFile; }
@@ -54,12 +90,13 @@ private:
     // As the messages name it: the file in the folder's path, which it may no longer have.
     std::optional<std::filesystem::path> mFile;
     std::unique_ptr<nlohmann::json> mData;
-    FailureListener mFirstFailure;
+    Listener mListener;
     bool mIsPending = false;
     bool mHasFailed = false;
     // When the last write failed, if the Clock was there to say.
     std::optional<double> mFailedAt;
-    bool mDamagedFileRemains = false;
+    // Why the file that is still to be set aside cannot be used.
+    std::optional<std::string> mDamage;
 };
 
 // A stored number as a 32-bit integer; none for a fraction, a number out of range or anything else.

@@ -1,16 +1,23 @@
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "ads/MahjongAdConfig.h"
 #include "app/startup/ProgressBar.h"
 #include "base/DeploymentSettings.h"
+#include "base/File.h"
+#include "base/KeyValueStore.h"
 #include "engine/store/Setting.h"
 #include "platform/device/Lifecycle.h"
 #include "screens/MenuScene.h"
 #include "shell/popup/Popup.h"
 #include "support/DebugLog.h"
 #include "support/Impostors.h"
+#include "support/Refusals.h"
 #include "support/app/TestApp.h"
 #include "support/screen/Search.h"
 
@@ -105,6 +112,30 @@ TEST(StartUpTest, AnInstalledFileThatIsNoFileIsTakenForADamagedOne) {
                 << file << " as " << describe(impostor) << " rather than " << damaged;
         }
     }
+}
+
+// Every store of the game is read at the start. One that a later use is the first to open, and that cannot be read
+// then, fails the application as an asset does, so that the program ends; it stays in memory, and its file is left.
+TEST(StartUpTest, AStoreFirstOpenedLaterThatCannotBeReadFailsTheApplicationAndIsNeverWritten) {
+    TestApp app;
+    const fs::path file = app.dataDir() / "Later.json";
+    const std::string kept = R"({"entry": 1})";
+    replaceFile(file, kept);
+    const std::string failure =
+        file.string() + " cannot be read, so the game leaves it as it is and ends: open: Too many open files";
+    EXPECT_EXIT(
+        {
+            refuseOpeningToRead(EMFILE);
+            LocalStore& store = KeyValueStore::i().open("Later");
+            const auto failed = app.application().failure();
+            store.data()["entry"] = 2;
+            const bool isKeptInMemory = store.flush() && KeyValueStore::i().open("Later").data()["entry"] == 2;
+            app.close();
+            std::fputs(failed.value_or("no failure").c_str(), stderr);
+            std::_Exit(failed == failure && isKeptInMemory ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(file), kept);
 }
 
 TEST(StartUpTest, SignInIsAskedAtTheStartAndAtEveryResize) {

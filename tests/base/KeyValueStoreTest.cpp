@@ -1,15 +1,22 @@
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <variant>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
 #include "base/File.h"
+#include "base/Format.h"
 #include "base/KeyValueStore.h"
 #include "support/DebugLog.h"
 #include "support/FullDisk.h"
+#include "support/Impostors.h"
+#include "support/Refusals.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
@@ -22,6 +29,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+
+// Byte for byte, of any size; "" for no file.
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::vector<std::string> namesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -107,9 +120,10 @@ TEST_F(KeyValueStoreTest, AFullDiskLeavesTheFileWholeAndTheEntriesPendingUntilTh
 TEST_F(KeyValueStoreTest, TellsOfTheFirstFailedWriteOfEachStoreAndGivesThoseStillUnwritten) {
     Clock clock;
     std::vector<std::string> told;
-    KeyValueStore stores(
-        std::make_shared<const Folder>(mFolder.path()),
-        [&](const fs::path& file, const std::string& reason) { told.push_back(file.string() + ": " + reason); });
+    KeyValueStore stores(std::make_shared<const Folder>(mFolder.path()),
+                         {.firstFailure = [&](const fs::path& file, const std::string& reason) {
+                             told.push_back(file.string() + ": " + reason);
+                         }});
     stores.open("Memory");
     const auto failAgain = [&](const char* name) {
         const test::FullDisk full;
@@ -239,7 +253,11 @@ TEST_F(KeyValueStoreTest, AFolderInTheFilesPlaceIsSetAsideToo) {
 
 // A folder can be neither unlinked nor written over, and would fail every save of its store for good.
 TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) {
-    KeyValueStore stores = test::storesIn(mFolder.path());
+    std::vector<std::string> told;
+    KeyValueStore stores(std::make_shared<const Folder>(mFolder.path()),
+                         {.movedAside = [&](const fs::path& place, const fs::path& keptAs) {
+                             told.push_back(place.string() + " as " + keptAs.string());
+                         }});
     ASSERT_TRUE(write(stores.open("Save"), "before"));
     const std::pair<const char*, fs::path> places[] = {
         {"the draft's place", mFile.string() + ".new"},
@@ -257,10 +275,119 @@ TEST_F(KeyValueStoreTest, AFolderInTheWayOfAWriteIsKeptWholeUnderANameOfItsOwn) 
     }
     EXPECT_THAT(namesIn(mFolder.path()),
                 UnorderedElementsAre("Save.json", "Save.json.damaged-1", "Save.json.damaged-2"));
+    EXPECT_THAT(told, ElementsAre(mFile.string() + ".new as " + mFile.string() + ".damaged-1",
+                                  mFile.string() + " as " + mFile.string() + ".damaged-2"));
     for (const auto& [number, name] : {std::pair{1, places[0].first}, {2, places[1].first}}) {
         const fs::path aside = mFile.string() + ".damaged-" + std::to_string(number);
         EXPECT_EQ(readFile(aside / "inner/kept"), name);
         EXPECT_EQ(fs::read_symlink(aside / "link"), mFolder.path());
+    }
+}
+
+// A store is set aside for what it holds, and for what stands in its file's place. What else keeps the file from being
+// read is a condition of the process or the system, which says nothing of the file: it is left as it is, and no write
+// of the run comes in its place. Unheard, that condition ends the opening; heard, the store stays in memory.
+TEST_F(KeyValueStoreTest, SetsAsideOnlyWhatCannotBeAStoreAndLeavesAFileThatCannotBeReadNow) {
+    using Content = std::string;
+    // A system call that fails in a child process, and its error, which the reason names.
+    struct Refusal {
+        void (*refuse)(int error);
+        int error;
+    };
+    const auto opening = [](int error) { return Refusal{test::refuseOpeningToRead, error}; };
+    const auto reading = [](int error) { return Refusal{test::refuseReading, error}; };
+    const struct {
+        std::string name;
+        std::variant<Content, test::Impostor, Refusal> what;
+    } cases[] = {
+        {"no JSON", Content(R"({"save1": )")},
+        {"too deep", Content(R"({"save1": )" + std::string(40, '[') + std::string(40, ']') + "}")},
+        {"no map of entries", Content("[1, 2]")},
+        {"too large", Content(R"({"save1": 1})" + std::string(5 << 20, ' '))},
+        {"a folder", test::Impostor::Folder},
+        {"a FIFO", test::Impostor::Fifo},
+        {"a link to a FIFO", test::Impostor::LinkToFifo},
+        {"a link to a device", test::Impostor::LinkToDevice},
+        {"a link to itself", test::Impostor::LinkLoop},
+        {"too many open files in the process", opening(EMFILE)},
+        {"too many open files in the system", opening(ENFILE)},
+        {"no memory to open", opening(ENOMEM)},
+        {"no buffer space", opening(ENOBUFS)},
+        {"a file busy for now", opening(EAGAIN)},
+        {"a disk that fails to answer", opening(EIO)},
+        {"a network mount that lost the file's handle", opening(ESTALE)},
+        {"a file that the user may not read", opening(EACCES)},
+        {"a read that the disk fails", reading(EIO)},
+        {"no memory to read", reading(ENOMEM)},
+    };
+    const std::string sound = R"({"save1": "kept"})";
+    const fs::path keptAs = mFile.string() + ".damaged-1";
+    for (const auto& [name, what] : cases) {
+        SCOPED_TRACE(name);
+        for (const std::string& left : namesIn(mFolder.path())) fs::remove_all(mFolder.path() / left);
+        std::vector<std::string> told;
+        const LocalStore::Listener listener{
+            .setAside = [&](const fs::path& file, const std::string& reason, const fs::path& aside) {
+                told.push_back(format("{0} as {1}: {2}", file.string(), aside.string(), reason));
+            }};
+
+        if (const auto* refusal = std::get_if<Refusal>(&what)) {
+            replaceFile(mFile, sound);
+            const auto folder = std::make_shared<const Folder>(mFolder.path());
+            const std::string reason = std::generic_category().message(refusal->error);
+            EXPECT_EXIT(
+                {
+                    std::string problems;
+                    const auto expect = [&](bool holds, const char* failure) {
+                        if (!holds) problems += std::string(failure) + '\n';
+                    };
+                    refusal->refuse(refusal->error);
+                    KeyValueStore unheard(folder, listener);
+                    try {
+                        unheard.open("Save");
+                        expect(false, "the store was opened");
+                    } catch (const StoreUnavailable& unavailable) {
+                        expect(unavailable.file() == mFile, "another file was named");
+                        expect(unavailable.reason().ends_with(": " + reason), unavailable.reason().c_str());
+                    }
+                    expect(unheard.flushPending(), "a write failed");
+
+                    std::vector<std::string> heard;
+                    KeyValueStore stores(folder, {.unavailable = [&](const fs::path& file, const std::string& why) {
+                                             heard.push_back(file.string() + ": " + why);
+                                         }});
+                    expect(write(stores.open("Save"), "played"), "the store in memory was not written");
+                    expect(stores.open("Save").data()["save1"] == "played", "the store in memory lost its entry");
+                    expect(stores.flushPending() && stores.pendingFiles().empty(), "a write is pending");
+                    expect(heard.size() == 1 && heard[0].ends_with(": " + reason), "the condition was not heard once");
+                    expect(told.empty(), "a file was set aside");
+                    std::fputs(problems.c_str(), stderr);
+                    std::_Exit(problems.empty() ? 0 : 1);
+                },
+                testing::ExitedWithCode(0), "");
+            EXPECT_EQ(bytesOf(mFile), sound);
+            EXPECT_THAT(namesIn(mFolder.path()), ElementsAre("Save.json"));
+            continue;
+        }
+
+        std::string content;
+        if (const auto* text = std::get_if<Content>(&what)) {
+            content = *text;
+            replaceFile(mFile, content);
+        } else {
+            test::plant(std::get<test::Impostor>(what), mFile);
+        }
+        KeyValueStore stores(std::make_shared<const Folder>(mFolder.path()), listener);
+        EXPECT_EQ(stores.open("Save").data(), json::object());
+        EXPECT_THAT(told, ElementsAre(testing::StartsWith(mFile.string() + " as " + keptAs.string() + ": ")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(mFile)));
+        if (std::holds_alternative<Content>(what)) {
+            EXPECT_TRUE(bytesOf(keptAs) == content);
+        } else {
+            EXPECT_TRUE(fs::exists(fs::symlink_status(keptAs)));
+        }
+        EXPECT_TRUE(write(stores.open("Save"), "played"));
+        EXPECT_THAT(told, testing::SizeIs(1));
     }
 }
 

@@ -190,7 +190,7 @@ TEST(EngineDriver, SendsCommandsToOneEngine) {
     EXPECT_THAT(replies[3], HasSubstr("[GameSeed]-7"));
 }
 
-TEST(EngineDriver, TellsOfFinishedHandsAndADamagedStoreOnlyWhenAsked) {
+TEST(EngineDriver, TellsOfFinishedHandsOnlyWhenAskedButAlwaysOfADamagedStore) {
     const test::TempFolder folder;
     const std::vector<std::string> hand = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
                                            R"({"cmd":"init_kyoku","params":[1]})",
@@ -199,7 +199,8 @@ TEST(EngineDriver, TellsOfFinishedHandsAndADamagedStoreOnlyWhenAsked) {
     EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("* 1G南 1A"));
 
     std::ofstream(folder.path() / "Score.json") << "{";
-    EXPECT_THAT(run(folder, hand, "--verbose").errors, HasSubstr("Score.json"));
+    EXPECT_THAT(run(folder, hand).errors, HasSubstr("engine-driver: ./Score.json cannot be used, so it is kept as "
+                                                    "./Score.json.damaged-1 and the store starts empty: "));
 }
 
 const std::vector<std::string> ONE_HAND = {R"({"cmd":"init"})", R"({"cmd":"init_game","params":[1]})",
@@ -283,18 +284,20 @@ public:
     // Its replies, its errors, its process id, that of the reader of its replies, and its exit code go to files named
     // after it, in the folder that it starts in. The replies and errors go through pipes of their own, so that a limit
     // on the size of the driver's files holds its stores alone, and the one of the replies can be closed alone. It
-    // starts with the `ignored` signals ignored.
+    // starts with the `ignored` signals ignored, and through the `runner`, a program and its arguments, if one is
+    // given.
     RunningDriver(const test::TempFolder& folder, const std::string& name, const std::string& dataDir = ".",
-                  const std::string& ignored = "", Errors errors = Errors::ApartFromReplies)
+                  const std::string& ignored = "", Errors errors = Errors::ApartFromReplies,
+                  const std::vector<std::string>& runner = {})
         : mReplies(folder.path() / (name + "-replies")),
           mErrors(folder.path() / (name + "-errors")),
           mProcessId(folder.path() / (name + "-pid")),
           mReaderId(folder.path() / (name + "-reader-pid")),
           mExitCode(folder.path() / (name + "-exit")) {
         const std::string driver =
-            format("(sh -c '{0}echo $$ >\"$0\" && exec \"$@\"' '{1}' '{2}' --data-dir '{3}'; echo $? >'{4}') 2>&1",
+            format("(sh -c '{0}echo $$ >\"$0\" && exec \"$@\"' '{1}' {5}'{2}' --data-dir '{3}'; echo $? >'{4}') 2>&1",
                    ignored.empty() ? "" : "trap \"\" " + ignored + "; ", mProcessId.string(), ENGINE_DRIVER, dataDir,
-                   mExitCode.string());
+                   mExitCode.string(), runner.empty() ? "" : "'" + join(runner, "' '") + "' ");
         const std::string reader =
             format("sh -c 'echo $$ >\"$0\" && exec cat >\"$1\"' '{0}' '{1}'", mReaderId.string(), mReplies.string());
         const std::string command = errors == Errors::WithReplies
@@ -615,7 +618,8 @@ TEST(EngineDriver, EndsWithTwoForACommandLineItCannotUseAndTellsHowItEndsInItsHe
 TEST(EngineDriver, LeadsEachLineOfItsStandardErrorWithItsName) {
     const testing::Matcher<const std::string&> toldByTheDriver =
         testing::AnyOf(testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json could not be written, so it is kept .*"),
-                       testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json was still unwritten at the end, .*"));
+                       testing::MatchesRegex("engine-driver: ./[A-Za-z]+.json was still unwritten at the end, .*"),
+                       testing::MatchesRegex("engine-driver: ./Score.json cannot be used, so it is kept as .*"));
     for (const char* options : {"", "--verbose"}) {
         SCOPED_TRACE(options);
         const test::TempFolder folder;
@@ -627,7 +631,7 @@ TEST(EngineDriver, LeadsEachLineOfItsStandardErrorWithItsName) {
         EXPECT_EQ(exitCode, 1);
         const std::vector<std::string> lines = linesOf(said);
         EXPECT_THAT(lines, testing::Each(StartsWith("engine-driver: "))) << said;
-        EXPECT_THAT(lines, testing::Contains(toldByTheDriver).Times(6)) << said;
+        EXPECT_THAT(lines, testing::Contains(toldByTheDriver).Times(7)) << said;
         if (*options == '\0') {
             EXPECT_THAT(lines, testing::Each(toldByTheDriver)) << said;
         } else {
@@ -796,6 +800,35 @@ TEST(EngineDriver, WritesWhatAFullDiskKeptFromTheFilesHoweverItEnds) {
             EXPECT_FALSE(std::filesystem::exists(folder.path() / "Score.json"));
         }
     }
+}
+
+// Too many open files say nothing of what a file holds. The driver ends at once, the request in hand unanswered, and
+// leaves the file as it is for its next run to read, but writes what a full disk kept from the other stores, as it does
+// however else it ends.
+TEST(EngineDriver, EndsAtOnceAndLeavesAStoreThatCannotBeReadButWritesTheOthers) {
+    const test::TempFolder folder;
+    const std::string saved = R"({"save1": "a match"})";
+    replaceFile(folder.path() / "Save.json", saved);
+    RunningDriver driver(folder, "driver", ".", "", Errors::ApartFromReplies,
+                         {UNREADABLE_FILES, std::to_string(EMFILE)});
+    driver.send({ONE_HAND.begin(), ONE_HAND.end() - 1});
+    ASSERT_TRUE(test::limitFileSize(driver.processId(), 4));
+    driver.send({ONE_HAND.back()});
+    ASSERT_TRUE(test::limitFileSize(driver.processId(), RLIM_INFINITY));
+    driver.post({R"({"cmd":"load"})", R"({"cmd":"getS","params":["gSpeed"]})"});
+
+    EXPECT_EQ(driver.exitCode(), 1);
+    const std::string output = driver.output();
+    EXPECT_THAT(output, HasSubstr("engine-driver: ./Save.json cannot be read, so it is left as it is and the driver "
+                                  "ends: open: Too many open files\n"));
+    EXPECT_EQ(timesIn(driver.replies(), "\n"), static_cast<int>(ONE_HAND.size()));
+    EXPECT_EQ(timesIn(output, "Score.json could not be written"), 1) << output;
+    EXPECT_EQ(timesIn(output, "was still unwritten"), 0) << output;
+    EXPECT_EQ(readFile(folder.path() / "Save.json"), saved);
+    EXPECT_THAT(soFar(folder.path() / "Score.json"), HasSubstr("\"kCompNum\": 1,"));
+    std::vector<std::string> names;
+    for (const auto& [name, content] : storedIn(folder)) names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("Save.json", "Score.json", "Setting.json", "Yaku.json", "tilvane.lock"));
 }
 
 // A signal to stop that comes while a request is answered ends the driver once the reply is written, before the next

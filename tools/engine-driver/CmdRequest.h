@@ -17,9 +17,9 @@ namespace tilvane::driver {
 // The "cmd" request: a command word and its parameters, answered by the driver's one engine.
 class CmdRequest {
 public:
-    // `firstFailure` hears of the first write of each store that fails.
-    CmdRequest(std::shared_ptr<const Folder> dataFolder, LocalStore::FailureListener firstFailure)
-        : mStores(std::move(dataFolder), std::move(firstFailure)) {}
+    // `listener` hears of the stores' files, as KeyValueStore says.
+    CmdRequest(std::shared_ptr<const Folder> dataFolder, LocalStore::Listener listener)
+        : mStores(std::move(dataFolder), std::move(listener)) {}
 
     // The reply adds "unwritten", the files of the stores whose last write failed, when there are any.
     Json answer(const Json& request);

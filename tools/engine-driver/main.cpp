@@ -51,6 +51,9 @@ Json answer(const std::string& line, CmdRequest& commands) {
         if (request.contains("judge")) return answerJudge(request["judge"]);
         if (request.contains("cmd")) return commands.answer(request);
         throw std::invalid_argument("不明なリクエストです");
+    } catch (const tilvane::StoreUnavailable&) {
+        // A condition of the process, not of the request: no reply could say what the store holds.
+        throw;
     } catch (const std::exception& error) {
         return {{"result", false}, {"error", error.what()}};
     }
@@ -60,6 +63,22 @@ Json answer(const std::string& line, CmdRequest& commands) {
 void tellFailedWrite(const std::filesystem::path& file, const std::string& reason) {
     std::cerr << "engine-driver: " << file.string()
               << " could not be written, so it is kept until a later save can write it: " << reason << '\n';
+}
+
+void tellSetAside(const std::filesystem::path& file, const std::string& reason, const std::filesystem::path& keptAs) {
+    std::cerr << "engine-driver: " << file.string() << " cannot be used, so it is kept as " << keptAs.string()
+              << " and the store starts empty: " << reason << '\n';
+}
+
+void tellMovedAside(const std::filesystem::path& place, const std::filesystem::path& keptAs) {
+    std::cerr << "engine-driver: " << place.string() << " stood in the way of a write, so it is kept as "
+              << keptAs.string() << '\n';
+}
+
+// The file may well be sound, and the next run read it.
+void tellUnavailable(const tilvane::StoreUnavailable& unavailable) {
+    std::cerr << "engine-driver: " << unavailable.file().string()
+              << " cannot be read, so it is left as it is and the driver ends: " << unavailable.reason() << '\n';
 }
 
 void tellUnwritten(const std::vector<std::filesystem::path>& files) {
@@ -76,8 +95,8 @@ void goOnWhenAWriteFails() {
     for (const int number : {SIGXFSZ, SIGPIPE}) std::signal(number, SIG_IGN);
 }
 
-// Every line on stderr names the program, since a client may mix it with its own, and a trace may hold several.
-void writeDebugLines(const std::string& text) {
+// Every line on stderr names the program, since a client may mix it with its own, and a text may hold several.
+void tellLines(const std::string& text) {
     std::string lines;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -91,9 +110,9 @@ void writeDebugLines(const std::string& text) {
 DataFolderLock ownDataDir(const std::string& dataDir) {
     DataFolderLock lock(dataDir);
     if (const auto& held = lock.heldLockFile()) {
-        throw std::runtime_error("engine-driver: " + tilvane::join(held->describe(dataDir), "\nengine-driver: "));
+        throw std::runtime_error(tilvane::join(held->describe(dataDir), "\n"));
     }
-    if (lock.isHeldElsewhere()) throw std::runtime_error("engine-driver: " + DataFolderLock::describeInUse(dataDir));
+    if (lock.isHeldElsewhere()) throw std::runtime_error(DataFolderLock::describeInUse(dataDir));
     if (const auto& reason = lock.whyUnwritable()) {
         std::cerr << "engine-driver: the data folder cannot be written, so nothing will be kept: " << *reason << '\n';
     }
@@ -137,12 +156,15 @@ int run(int argc, char** argv) {
 
     // Unasked, the debug output would soon fill the pipe of a client that reads only the replies, and block us.
     std::optional<DebugOutput> debugOutput;
-    if (isVerbose) debugOutput.emplace(writeDebugLines);
+    if (isVerbose) debugOutput.emplace(tellLines);
     const DataFolderLock ownership = ownDataDir(dataDir);
     // A folder found unwritable has been told of, and keeps nothing: its failed writes are no news, and no failure.
     const bool isKeeping = !ownership.whyUnwritable();
     // The stores write through the folder that was locked, so that they follow it wherever it is moved.
-    CmdRequest commands(ownership.folder(), isKeeping ? tellFailedWrite : LocalStore::FailureListener());
+    CmdRequest commands(ownership.folder(),
+                        {.firstFailure = isKeeping ? tellFailedWrite : LocalStore::FailureListener(),
+                         .setAside = tellSetAside,
+                         .movedAside = tellMovedAside});
 
     // Each reply is written whole at once, because the other end may wait for it before it sends more. One that is
     // lost would leave the other end waiting, or reading the next as its answer.
@@ -150,14 +172,21 @@ int run(int argc, char** argv) {
     StreamWriter replies(STDOUT_FILENO, input.signals());
     using Outcome = StreamWriter::Outcome;
     Outcome sent = Outcome::Written;
-    for (std::optional<std::string> line; sent == Outcome::Written && (line = input.next());) {
-        replies.add(answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
-        if ((sent = replies.write()) == Outcome::Stopped) {
-            // A reader that never reads again would leave the driver to be killed: the stores go first.
-            errors.hold();
-            commands.writePending();
-            sent = replies.finish();
+    bool isStoreUnavailable = false;
+    try {
+        for (std::optional<std::string> line; sent == Outcome::Written && (line = input.next());) {
+            replies.add(answer(*line, commands).dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+            if ((sent = replies.write()) == Outcome::Stopped) {
+                // A reader that never reads again would leave the driver to be killed: the stores go first.
+                errors.hold();
+                commands.writePending();
+                sent = replies.finish();
+            }
         }
+    } catch (const tilvane::StoreUnavailable& unavailable) {
+        // The request in hand goes unanswered, and so does every other.
+        tellUnavailable(unavailable);
+        isStoreUnavailable = true;
     }
     // However the requests end, what a full disk kept from the files is written now or named as lost. What is told
     // from here on waits for the stores.
@@ -168,7 +197,7 @@ int run(int argc, char** argv) {
         std::cerr << "engine-driver: a reply could not be written: " << *reason << '\n';
     }
     errors.finish();
-    return replies.whyLost() || (isKeeping && !unwritten.empty()) ? 1 : 0;
+    return replies.whyLost() || isStoreUnavailable || (isKeeping && !unwritten.empty()) ? 1 : 0;
 }
 
 }  // namespace
@@ -181,7 +210,7 @@ int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        tellLines(error.what());
         return 1;
     }
 }

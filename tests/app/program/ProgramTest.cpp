@@ -210,6 +210,22 @@ TEST_F(ProgramTest, StartsWithItsStandardStreamsClosed) {
     }
 }
 
+// Too many open files say nothing of what a file holds, so none is set aside or written over. The saved match is read
+// only when the table is entered, and the game finds at the start that it cannot be, before a match could be lost.
+TEST_F(ProgramTest, DoesNotStartWhenAStoreCannotBeReadAndLeavesItsFile) {
+    const fs::path file = game.dataDir() / "Save.json";
+    const std::string saved = R"({"save1": "a match"})";
+    replaceFile(file, saved);
+    Process process({UNREADABLE_FILES, std::to_string(EMFILE), game.program()}, game.environment({NO_SCREEN}));
+    EXPECT_THAT(process.finish(), FieldsAre(1, "tilvane: " + file.string() +
+                                                   " cannot be read, so the game leaves it as it is and ends: open: "
+                                                   "Too many open files\n"));
+    EXPECT_EQ(readFile(file), saved);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(game.dataDir())) left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("Save.json", "tilvane.lock"));
+}
+
 // On a file system that has no locks a second copy could run on the folder, and the player is told, not only in the
 // debug output. So is a lock file that another user left, and that can only be read: its lock for reading lets in
 // others that can only read it too. The permissions bind the game, root too, in that case.

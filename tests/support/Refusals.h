@@ -1,0 +1,14 @@
+#pragma once
+
+// System calls that fail as they fail when the process or the system runs short, such as of descriptors or memory, or a
+// disk fails to answer. Each holds from now on, in this process and in what it starts, so a test sets it in a child.
+namespace tilvane::test {
+
+// Opening a file to read it by its name in a folder held open, as the stores open their files, fails with `error`.
+// A file that is missing is still found missing, since the name is looked at first, and nothing else is opened so.
+void refuseOpeningToRead(int error);
+
+// Reading from any descriptor but the standard streams fails with `error`.
+void refuseReading(int error);
+
+}  // namespace tilvane::test
