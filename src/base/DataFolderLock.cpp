@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -138,6 +139,12 @@ DataFolderLock::DataFolderLock(const fs::path& named) {
     const auto locked = std::make_shared<LockedFolder>(named.empty() ? fs::path(".") : named);
     std::shared_ptr<const Folder> folder(locked, &locked->folder);
     if (const auto& why = folder->whyMissing()) {
+        // Played on, such a folder would seem empty: the stores would answer their defaults, and a copy that had the
+        // folder would not be seen.
+        if (folder->isOutOfReach()) {
+            throw std::runtime_error("the data folder " + folder->path().string() +
+                                     " cannot be opened now, so nothing in it can be read: " + *why);
+        }
         mWhyUnwritable = why;
         mFolder = std::move(folder);
         return;

@@ -22,7 +22,8 @@ class Folder;
 class DataFolderLock {
 public:
     // Makes the folder if need be, and the lock file when it is missing. Where the file system has no locks, the folder
-    // is kept without one.
+    // is kept without one. Throws std::runtime_error, with the reason, when the folder cannot be opened for want of
+    // descriptors or memory.
     explicit DataFolderLock(const std::filesystem::path& folder);
 
     // Another process keeps the folder, and this one must leave every file in it alone.

@@ -149,6 +149,18 @@ Folder::Folder(fs::path path) : mPath(std::move(path)) {
     }
 }
 
+bool Folder::isOutOfReach() const {
+    switch (mError) {
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case ENOBUFS:
+        case EAGAIN:
+        case EINTR: return true;
+        default: return false;
+    }
+}
+
 int Folder::descriptor() const {
     if (!mDescriptor.isOpen()) throw std::system_error(mError, std::generic_category(), mPath.string());
     return mDescriptor.get();

@@ -35,6 +35,9 @@ public:
     const std::filesystem::path& path() const { return mPath; }
     // Why it cannot be had, if it cannot.
     const std::optional<std::string>& whyMissing() const { return mWhyMissing; }
+    // Whether it cannot be had only for now, since the process or the system is short of descriptors or memory: what
+    // it holds is then unknown, not missing.
+    bool isOutOfReach() const;
     // Throws the reason when it cannot be had.
     int descriptor() const;
 

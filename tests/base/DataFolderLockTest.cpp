@@ -23,6 +23,7 @@
 #include "support/DebugLog.h"
 #include "support/Impostors.h"
 #include "support/Locks.h"
+#include "support/Refusals.h"
 #include "support/TestFolders.h"
 
 namespace tilvane {
@@ -364,6 +365,31 @@ TEST(DataFolderLock, SaysWhyAFolderCannotBeWritten) {
         EXPECT_FALSE(lock.isHeldElsewhere());
         EXPECT_THAT(lock.whyUnwritable(), Optional(testing::HasSubstr(reason)));
     }
+}
+
+// Short of descriptors or memory, the folder's stores cannot be read, and a copy that has the folder cannot be seen:
+// the lock refuses to start rather than play on as if the folder were empty and unwritable.
+TEST(DataFolderLock, RefusesAFolderThatCannotBeOpenedForWantOfDescriptorsOrMemory) {
+    const test::TempFolder folder;
+    replaceFile(folder.path() / "Setting.json", R"({"mDic": {"gSpeed": 150}})");
+    for (const int error : {EMFILE, ENFILE, ENOMEM}) {
+        const std::string reason = std::generic_category().message(error);
+        SCOPED_TRACE(reason);
+        EXPECT_EXIT(
+            {
+                test::refuseOpeningFolders(error);
+                try {
+                    const DataFolderLock lock(folder.path());
+                } catch (const std::runtime_error& refused) {
+                    const std::string said = refused.what();
+                    std::exit(said.find(" cannot be opened now") != std::string::npos && said.ends_with(reason) ? 0
+                                                                                                                : 2);
+                }
+                std::exit(1);
+            },
+            testing::ExitedWithCode(0), "");
+    }
+    EXPECT_EQ(readFile(folder.path() / "Setting.json"), R"({"mDic": {"gSpeed": 150}})");
 }
 
 // The stores name their files from the folder, so a path that leaves no room for a name in it does not matter.

@@ -67,6 +67,17 @@ void refuseOpeningToRead(int error) {
            error);
 }
 
+void refuseOpeningFolders(int error) {
+    // As Folder opens its folder; a listing of a folder opens it non-blocking.
+    constexpr auto FLAGS = static_cast<std::uint32_t>(O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    refuse(SYS_openat,
+           {
+               BPF_STMT(BPF_LD | BPF_W | BPF_ABS, lowerHalfOf(2)),
+               BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, FLAGS, 0, 1),
+           },
+           error);
+}
+
 void refuseReading(int error) {
     refuse(SYS_read,
            {

@@ -8,6 +8,9 @@ namespace tilvane::test {
 // A file that is missing is still found missing, since the name is looked at first, and nothing else is opened so.
 void refuseOpeningToRead(int error);
 
+// Opening a folder by its path, as a data folder is opened, fails with `error`.
+void refuseOpeningFolders(int error);
+
 // Reading from any descriptor but the standard streams fails with `error`.
 void refuseReading(int error);
 
