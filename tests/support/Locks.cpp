@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <linux/audit.h>
 #include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -15,16 +14,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "support/Refusals.h"
+
 namespace tilvane::test {
 namespace {
 
-#if defined(__x86_64__)
-constexpr unsigned OWN_ARCHITECTURE = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-constexpr unsigned OWN_ARCHITECTURE = AUDIT_ARCH_AARCH64;
-#else
-#error "no system call numbers known for this architecture"
-#endif
 constexpr unsigned NO_CALL = ~0U;
 
 // As the earlier builds opened it: by its path, made when missing, and for reading only where it may not be written.
@@ -66,10 +60,7 @@ namespace {
 void refuse(bool isFlockRefused, bool areRecordLocksRefused, int error) {
     constexpr auto LOWER_HALF_OF_THE_COMMAND = offsetof(seccomp_data, args) + sizeof(seccomp_data::args[0]);
     static_assert(std::endian::native == std::endian::little);
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, OWN_ARCHITECTURE, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    filterSystemCalls({
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, isFlockRefused ? SYS_flock : NO_CALL, 6, 0),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, areRecordLocksRefused ? SYS_fcntl : NO_CALL, 0, 6),
@@ -80,11 +71,7 @@ void refuse(bool isFlockRefused, bool areRecordLocksRefused, int error) {
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLKW, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<unsigned>(error)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{.len = sizeof(filter) / sizeof(filter[0]), .filter = filter};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-        throw std::system_error(errno, std::generic_category(), "seccomp");
-    }
+    });
 }
 
 }  // namespace

@@ -34,21 +34,15 @@ constexpr std::uint32_t lowerHalfOf(int argument) {
 // The system call `call` fails with `error` when the program's checks let it, and every other goes through. The checks
 // jump past the refusal, one statement after them, to let the call through.
 void refuse(long call, std::vector<sock_filter> checks, int error) {
-    std::vector<sock_filter> filter = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, OWN_ARCHITECTURE, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    filter.insert(filter.end(), checks.begin(), checks.end());
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & 0xFFFF)));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
-    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
-        throw std::system_error(errno, std::generic_category(), "seccomp");
-    }
+    program.insert(program.end(), checks.begin(), checks.end());
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & 0xFFFF)));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    filterSystemCalls(program);
 }
 
 }  // namespace
@@ -85,6 +79,20 @@ void refuseReading(int error) {
                BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 2, 0, 1),
            },
            error);
+}
+
+void filterSystemCalls(const std::vector<sock_filter>& program) {
+    std::vector<sock_filter> filter = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, OWN_ARCHITECTURE, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    filter.insert(filter.end(), program.begin(), program.end());
+    const sock_fprog installed{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &installed) != 0) {
+        throw std::system_error(errno, std::generic_category(), "seccomp");
+    }
 }
 
 }  // namespace tilvane::test
